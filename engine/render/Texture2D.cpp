@@ -1,0 +1,275 @@
+#include "engine/render/Texture2D.h"
+
+#include <SDL.h>
+
+#include <cstring>
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/render/PngCodec.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderTexture.h"
+
+namespace engine {
+
+Texture2D::Texture2D(int width, int height, TextureFormat format, bool /*mipChain*/) : format_(format) {
+    if (width < 0 || height < 0) {
+        Debug::LogError("Texture2D: size must not be negative, not " + std::to_string(width) + "x" +
+                        std::to_string(height));
+        width = height = 0;
+    }
+    width_ = width;
+    height_ = height;
+    pixels_.assign(static_cast<size_t>(width) * height, Stored(Color32(0, 0, 0, 0)));
+    dirty_ = {0, 0, width, height};
+}
+
+Color32 Texture2D::Stored(Color32 c) const {
+    switch (format_) {
+        case TextureFormat::RGB24: c.a = 255; break;
+        case TextureFormat::Alpha8: c.r = c.g = c.b = 255; break;
+        default: break;
+    }
+    return c;
+}
+
+int Texture2D::WrapX(int x) const {
+    switch (wrapMode) {
+        case TextureWrapMode::Repeat: return ((x % width_) + width_) % width_;
+        case TextureWrapMode::Mirror: {
+            int period = 2 * width_;
+            int m = ((x % period) + period) % period;
+            return m < width_ ? m : period - 1 - m;
+        }
+        case TextureWrapMode::Clamp: break;
+    }
+    return x < 0 ? 0 : (x >= width_ ? width_ - 1 : x);
+}
+
+int Texture2D::WrapY(int y) const {
+    switch (wrapMode) {
+        case TextureWrapMode::Repeat: return ((y % height_) + height_) % height_;
+        case TextureWrapMode::Mirror: {
+            int period = 2 * height_;
+            int m = ((y % period) + period) % period;
+            return m < height_ ? m : period - 1 - m;
+        }
+        case TextureWrapMode::Clamp: break;
+    }
+    return y < 0 ? 0 : (y >= height_ ? height_ - 1 : y);
+}
+
+Color32 Texture2D::GetPixel32(int x, int y) const {
+    if (pixels_.empty()) return {0, 0, 0, 0};
+    return Sample(x, y);
+}
+
+Color Texture2D::GetPixel(int x, int y) const { return GetPixel32(x, y); }
+
+void Texture2D::SetPixel32(int x, int y, Color32 color) {
+    if (!InRange(x, y)) return;
+    pixels_[Index(x, y)] = Stored(color);
+    dirty_ = RectInt::Union(dirty_, {x, y, 1, 1});
+}
+
+void Texture2D::SetPixel(int x, int y, Color color) { SetPixel32(x, y, static_cast<Color32>(color)); }
+
+Color Texture2D::GetPixelBilinear(float u, float v) const {
+    if (pixels_.empty()) return Color::clear();
+    float fx = u * width_ - 0.5f, fy = v * height_ - 0.5f;
+    int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+    float tx = fx - x0, ty = fy - y0;
+    Color c00 = Sample(x0, y0), c10 = Sample(x0 + 1, y0);
+    Color c01 = Sample(x0, y0 + 1), c11 = Sample(x0 + 1, y0 + 1);
+    Color bottom = c00 + (c10 - c00) * tx;
+    Color top = c01 + (c11 - c01) * tx;
+    return bottom + (top - bottom) * ty;
+}
+
+std::vector<Color32> Texture2D::GetPixels32() const { return pixels_; }
+
+std::vector<Color> Texture2D::GetPixels() const { return {pixels_.begin(), pixels_.end()}; }
+
+std::vector<Color> Texture2D::GetPixels(int x, int y, int w, int h) const {
+    std::vector<Color> out;
+    if (w <= 0 || h <= 0 || pixels_.empty()) return out;
+    out.reserve(static_cast<size_t>(w) * h);
+    for (int row = 0; row < h; ++row)
+        for (int col = 0; col < w; ++col) out.push_back(Sample(x + col, y + row));
+    return out;
+}
+
+void Texture2D::SetPixels32(std::span<const Color32> colors) {
+    SetPixels32(0, 0, width_, height_, colors);
+}
+
+void Texture2D::SetPixels(std::span<const Color> colors) { SetPixels(0, 0, width_, height_, colors); }
+
+void Texture2D::SetPixels32(int x, int y, int w, int h, std::span<const Color32> colors) {
+    if (w < 0 || h < 0 || colors.size() != static_cast<size_t>(w) * h) {
+        Debug::LogError("Texture2D.SetPixels: " + std::to_string(colors.size()) + " colours given for a block of " +
+                        std::to_string(w) + "x" + std::to_string(h) + " in \"" + name + "\"");
+        return;
+    }
+    RectInt clipped = RectInt::Intersect({x, y, w, h}, {0, 0, width_, height_});
+    for (int ty = clipped.y; ty < clipped.yMax(); ++ty)
+        for (int tx = clipped.x; tx < clipped.xMax(); ++tx)
+            pixels_[Index(tx, ty)] = Stored(colors[static_cast<size_t>(ty - y) * w + (tx - x)]);
+    dirty_ = RectInt::Union(dirty_, clipped);
+}
+
+void Texture2D::SetPixels(int x, int y, int w, int h, std::span<const Color> colors) {
+    if (w < 0 || h < 0 || colors.size() != static_cast<size_t>(w) * h) {
+        Debug::LogError("Texture2D.SetPixels: " + std::to_string(colors.size()) + " colours given for a block of " +
+                        std::to_string(w) + "x" + std::to_string(h) + " in \"" + name + "\"");
+        return;
+    }
+    RectInt clipped = RectInt::Intersect({x, y, w, h}, {0, 0, width_, height_});
+    for (int ty = clipped.y; ty < clipped.yMax(); ++ty)
+        for (int tx = clipped.x; tx < clipped.xMax(); ++tx)
+            pixels_[Index(tx, ty)] = Stored(static_cast<Color32>(colors[static_cast<size_t>(ty - y) * w + (tx - x)]));
+    dirty_ = RectInt::Union(dirty_, clipped);
+}
+
+void Texture2D::Fill(Color32 color) {
+    std::fill(pixels_.begin(), pixels_.end(), Stored(color));
+    dirty_ = {0, 0, width_, height_};
+}
+
+void Texture2D::MarkChanged(const RectInt& rect) {
+    dirty_ = RectInt::Union(dirty_, RectInt::Intersect(rect, {0, 0, width_, height_}));
+}
+
+bool Texture2D::Reinitialize(int width, int height) {
+    if (width < 0 || height < 0) return false;
+    ReleaseNative();
+    width_ = width;
+    height_ = height;
+    pixels_.assign(static_cast<size_t>(width) * height, Stored(Color32(0, 0, 0, 0)));
+    dirty_ = {0, 0, width, height};
+    return true;
+}
+
+void Texture2D::Upload(const RectInt& rect) {
+    SDL_Texture* texture = ValidNative();
+    if (!texture || rect.empty()) return;
+    // The device counts rows from the top.
+    SDL_Rect locked{rect.x, height_ - rect.yMax(), rect.width, rect.height};
+    void* dst = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, &locked, &dst, &pitch) != 0) {
+        Debug::LogError("Texture2D: cannot upload \"" + name + "\": " + SDL_GetError());
+        return;
+    }
+    for (int y = rect.y; y < rect.yMax(); ++y) {
+        int lockedRow = (height_ - 1 - y) - locked.y;
+        std::memcpy(static_cast<uint8_t*>(dst) + static_cast<size_t>(lockedRow) * pitch, &pixels_[Index(rect.x, y)],
+                    static_cast<size_t>(rect.width) * 4);
+    }
+    SDL_UnlockTexture(texture);
+    stats_.uploads += 1;
+    stats_.pixelsUploaded += rect.area();
+    stats_.lastRect = rect;
+}
+
+SDL_Texture* Texture2D::GetNativeTexture() {
+    if (SDL_Texture* live = ValidNative()) {
+        ApplySampling();
+        return live;
+    }
+    RenderDevice* device = RenderDevice::Current();
+    if (!device || width_ == 0 || height_ == 0) return nullptr;
+    SDL_Texture* texture =
+        SDL_CreateTexture(device->renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width_, height_);
+    if (!texture) {
+        Debug::LogError("Texture2D: cannot make a " + std::to_string(width_) + "x" + std::to_string(height_) +
+                        " device texture for \"" + name + "\": " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    AdoptNative(texture);
+    ApplySampling();
+    Upload({0, 0, width_, height_});
+    dirty_ = {};
+    return texture;
+}
+
+void Texture2D::Apply(bool /*updateMipmaps*/, bool /*makeNoLongerReadable*/) {
+    // Pixels stay readable whatever the caller asks: tools and tests read them back.
+    if (!RenderDevice::Current()) return;  // sent in full when first drawn
+    if (!ValidNative()) {
+        GetNativeTexture();
+        return;
+    }
+    if (dirty_.empty()) return;
+    Upload(dirty_);
+    dirty_ = {};
+}
+
+bool Texture2D::LoadImage(std::span<const uint8_t> bytes, bool /*markNonReadable*/) {
+    std::string error;
+    std::optional<DecodedImage> image = DecodeImage(bytes, &error);
+    if (!image) {
+        Debug::LogError("Texture2D.LoadImage: not an image (" + error + ")" +
+                        (name.empty() ? std::string() : " for \"" + name + "\""));
+        return false;
+    }
+    if (image->width != width_ || image->height != height_) ReleaseNative();
+    width_ = image->width;
+    height_ = image->height;
+    pixels_ = std::move(image->pixels);
+    if (format_ == TextureFormat::RGB24 || format_ == TextureFormat::Alpha8)
+        for (Color32& c : pixels_) c = Stored(c);
+    dirty_ = {0, 0, width_, height_};
+    Apply();
+    return true;
+}
+
+std::vector<uint8_t> Texture2D::EncodeToPNG() const {
+    std::vector<uint8_t> png = EncodePng(width_, height_, pixels_.data(), format_ != TextureFormat::RGB24);
+    if (png.empty()) Debug::LogError("Texture2D.EncodeToPNG: cannot encode \"" + name + "\"");
+    return png;
+}
+
+void Texture2D::ReadPixels(const Rect& source, int destX, int destY, bool /*recalculateMipMaps*/) {
+    RenderDevice* device = RenderDevice::Current();
+    if (!device) {
+        Debug::LogError("Texture2D.ReadPixels: nothing to read from, no render device");
+        return;
+    }
+    SDL_Texture* target = nullptr;
+    if (RenderTexture::active) {
+        target = RenderTexture::active->GetNativeTexture();
+        if (!target) {
+            Debug::LogError("Texture2D.ReadPixels: the active render texture cannot be used");
+            return;
+        }
+    }
+    SDL_Texture* previous = device->renderTarget();
+    device->SetRenderTarget(target);
+    int targetW = device->targetWidth(), targetH = device->targetHeight();
+
+    RectInt src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
+                static_cast<int>(source.height)};
+    // Clip to the target, then to this texture, keeping source and destination aligned.
+    RectInt inTarget = RectInt::Intersect(src, {0, 0, targetW, targetH});
+    RectInt dest{destX + (inTarget.x - src.x), destY + (inTarget.y - src.y), inTarget.width, inTarget.height};
+    RectInt inTexture = RectInt::Intersect(dest, {0, 0, width_, height_});
+    RectInt read{inTarget.x + (inTexture.x - dest.x), inTarget.y + (inTexture.y - dest.y), inTexture.width,
+                 inTexture.height};
+    if (!read.empty()) {
+        std::vector<Color32> topDown(static_cast<size_t>(read.area()));
+        RectInt sdlRect{read.x, targetH - read.yMax(), read.width, read.height};
+        if (device->ReadTargetTopDown(sdlRect, topDown.data())) {
+            for (int row = 0; row < read.height; ++row) {
+                const Color32* line = &topDown[static_cast<size_t>(read.height - 1 - row) * read.width];
+                Color32* out = &pixels_[Index(inTexture.x, inTexture.y + row)];
+                for (int x = 0; x < read.width; ++x) out[x] = Stored(line[x]);
+            }
+            dirty_ = RectInt::Union(dirty_, inTexture);
+        }
+    }
+    device->SetRenderTarget(previous);
+}
+
+}  // namespace engine
