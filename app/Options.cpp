@@ -1,0 +1,114 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace salon::app {
+namespace {
+
+bool ToInt(const std::string& s, int& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool ToFloat(const std::string& s, float& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtof(s.c_str(), &end);
+    return end == s.c_str() + s.size();
+}
+
+bool ToSize(const std::string& s, int& w, int& h) {
+    auto x = s.find('x');
+    if (x == std::string::npos) return false;
+    return ToInt(s.substr(0, x), w) && ToInt(s.substr(x + 1), h) && w > 0 && h > 0 && w <= 8192 && h <= 8192;
+}
+
+}  // namespace
+
+std::string Usage() {
+    return "Usage: salon [options]\n"
+           "  --headless             run without a window (software rendering)\n"
+           "  --frames N             stop after N frames\n"
+           "  --seconds S            stop after S seconds of game time\n"
+           "  --size WxH             screen size (headless default 720x1280, window 540x960)\n"
+           "  --screenshot PATH      write a PNG of the screen after the last frame\n"
+           "  --screenshot-every N   write a PNG every N frames ...\n"
+           "  --screenshot-dir DIR   ... into DIR\n"
+           "  --data DIR             the data folder (progress, photos, log)\n"
+           "  --pictures DIR         the pictures folder (album copies)\n"
+           "  --content DIR          the content folder\n"
+           "  --seed N               seed of the random numbers\n"
+           "  --fixed-dt S           every frame lasts exactly S seconds\n"
+           "  --log-file PATH        log file (default <data>/salon.log)\n"
+           "  --verbose              also log details\n"
+           "  --view RESOURCE        show one template or picture (with --screenshot)\n"
+           "  --contact-sheet DIR    write one image of all faces, fresh and finished\n"
+           "  --bot                  let the bot play the game\n"
+           "  --help                 this text\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    auto fail = [&](std::string msg) {
+        r.error = std::move(msg);
+        return r;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
+        } else if (a == "--bot") {
+            o.bot = true;
+        } else if (a == "--frames") {
+            if (!value(v) || !ToInt(v, o.frames) || o.frames < 0) return fail("--frames needs a whole number >= 0");
+        } else if (a == "--seconds") {
+            if (!value(v) || !ToFloat(v, o.seconds) || o.seconds < 0) return fail("--seconds needs a number >= 0");
+        } else if (a == "--fixed-dt") {
+            if (!value(v) || !ToFloat(v, o.fixedDt) || o.fixedDt <= 0 || o.fixedDt > 1)
+                return fail("--fixed-dt needs a number of seconds in (0, 1]");
+        } else if (a == "--seed") {
+            int s = 0;
+            if (!value(v) || !ToInt(v, s) || s < 0) return fail("--seed needs a whole number >= 0");
+            o.seed = static_cast<unsigned>(s);
+        } else if (a == "--size") {
+            if (!value(v) || !ToSize(v, o.width, o.height)) return fail("--size needs WxH, e.g. 720x1280");
+        } else if (a == "--screenshot-every") {
+            if (!value(v) || !ToInt(v, o.screenshotEvery) || o.screenshotEvery <= 0)
+                return fail("--screenshot-every needs a whole number > 0");
+        } else if (a == "--data") {
+            if (!value(o.dataDir)) return fail("--data needs a folder");
+        } else if (a == "--pictures") {
+            if (!value(o.picturesDir)) return fail("--pictures needs a folder");
+        } else if (a == "--content") {
+            if (!value(o.contentDir)) return fail("--content needs a folder");
+        } else if (a == "--log-file") {
+            if (!value(o.logFile)) return fail("--log-file needs a path");
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return fail("--screenshot needs a path");
+        } else if (a == "--screenshot-dir") {
+            if (!value(o.screenshotDir)) return fail("--screenshot-dir needs a folder");
+        } else if (a == "--view") {
+            if (!value(o.view)) return fail("--view needs a resource path");
+        } else if (a == "--contact-sheet") {
+            if (!value(o.contactSheet)) return fail("--contact-sheet needs a folder");
+        } else {
+            return fail("unknown option " + a);
+        }
+    }
+    if (o.screenshotEvery > 0 && o.screenshotDir.empty()) return fail("--screenshot-every needs --screenshot-dir");
+    return r;
+}
+
+}  // namespace salon::app

@@ -1,0 +1,41 @@
+#pragma once
+// Command-line options of the salon executable.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace salon::app {
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+    int frames = -1;          // stop after this many frames (-1: no limit)
+    float seconds = -1.0f;    // stop after this much game time (-1: no limit)
+    std::string dataDir;
+    std::string picturesDir;
+    std::string contentDir;
+    std::optional<unsigned> seed;
+    float fixedDt = -1.0f;    // deterministic frame length (-1: real time; headless uses 1/60)
+    std::string logFile;
+    bool verbose = false;
+    // Screen and screenshots.
+    int width = 0, height = 0;
+    std::string screenshot;
+    int screenshotEvery = 0;
+    std::string screenshotDir;
+    // Content review.
+    std::string view;
+    std::string contactSheet;
+    // The bot plays the game by itself.
+    bool bot = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the arguments were understood
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string Usage();
+
+}  // namespace salon::app

@@ -1,0 +1,17 @@
+#include "engine/core/EngineTypes.h"
+
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/resources/Prefab.h"
+
+namespace engine {
+
+void RegisterEngineTypes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    TypeRegistry::Register<Transform>("Transform");
+    Prefab::RegisterLoaders();
+}
+
+}  // namespace engine

@@ -1,0 +1,150 @@
+#include "engine/core/Lifetime.h"
+
+#include <unordered_map>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+namespace {
+
+using RemapTable = std::unordered_map<const Object*, std::shared_ptr<ObjectControl>>;
+
+std::unique_ptr<GameObject> CloneTree(const GameObject* src, RemapTable& remap) {
+    auto copy = GameObject::Access::NewDetached(src->name);
+    copy->layer = src->layer;
+    copy->tag = src->tag;
+    GameObject::Access::SetActiveSelfQuiet(copy.get(), src->activeSelf());
+    Transform* st = src->transform();
+    Transform* ct = copy->transform();
+    ct->SetLocalPosition(st->localPosition());
+    ct->SetLocalEulerAngles(st->localEulerAngles());
+    ct->SetLocalScale(st->localScale());
+    remap[src] = copy->control();
+    remap[st] = ct->control();
+
+    for (const auto& c : src->components()) {
+        if (c.get() == static_cast<Component*>(st)) continue;
+        TypeInfo& info = TypeRegistry::Of(*c);
+        if (!info.clone) {
+            Debug::LogError("Instantiate: component " + info.name + " on '" + src->name + "' cannot be copied");
+            continue;
+        }
+        std::unique_ptr<Component> cc = info.clone(*c);
+        remap[c.get()] = cc->control();
+        copy->AddComponent(std::move(cc));  // not live yet: no lifecycle
+    }
+    for (const auto& child : src->childObjects())
+        GameObject::Access::AttachChild(copy.get(), CloneTree(child.get(), remap));
+    return copy;
+}
+
+// Points references at objects inside the copied hierarchy to their copies.
+class RemapVisitor : public FieldVisitor {
+public:
+    explicit RemapVisitor(const RemapTable& t) : table_(t) {}
+    void Reference(const char*, RefBase& ref, bool (*)(Object*)) override {
+        Object* target = ref.GetObject();
+        if (!target) return;
+        auto it = table_.find(target);
+        if (it != table_.end()) ref.SetControl(it->second);
+    }
+
+private:
+    const RemapTable& table_;
+};
+
+void RemapTree(GameObject* go, RemapVisitor& v) {
+    for (const auto& c : go->components()) c->Fields(v);
+    for (const auto& child : go->childObjects()) RemapTree(child.get(), v);
+}
+
+void WalkLive(GameObject* go, const std::function<void(GameObject*)>& fn, bool includeInactive) {
+    if (!includeInactive && !go->activeInHierarchy()) return;
+    fn(go);
+    const auto& children = go->childObjects();
+    for (size_t i = 0; i < children.size(); ++i) WalkLive(children[i].get(), fn, includeInactive);
+}
+
+}  // namespace
+
+GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
+    if (!original) {
+        Debug::LogError("Instantiate: the object you want to instantiate is null");
+        return nullptr;
+    }
+    RemapTable remap;
+    auto copy = CloneTree(original, remap);
+    RemapVisitor v(remap);
+    RemapTree(copy.get(), v);
+    GameObject* go = copy.get();
+    go->name = original->name + "(Clone)";
+    Vector3 worldPos = original->transform()->position();
+    Quaternion worldRot = original->transform()->rotation();
+    if (parent) {
+        GameObject::Access::AttachChild(parent->gameObject(), std::move(copy));
+    } else {
+        Scene& scene = SceneManager::GetActiveScene();
+        GameObject::Access::SetScene(go, &scene);
+        scene.roots().push_back(std::move(copy));
+        GameObject::Access::SetLive(go, true);
+        GameObject::Access::ActivationChanged(go);
+    }
+    if (worldPositionStays && parent) {
+        go->transform()->SetPosition(worldPos);
+        go->transform()->SetRotation(worldRot);
+    }
+    return go;
+}
+
+GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation, Transform* parent) {
+    GameObject* go = Instantiate(original, parent);
+    if (go) {
+        go->transform()->SetPosition(position);
+        go->transform()->SetRotation(rotation);
+    }
+    return go;
+}
+
+void Destroy(GameObject* go, float delay) {
+    if (!go) return;
+    if (delay > 0.0f)
+        Engine::QueueDestroyAfter(go, delay);
+    else
+        Engine::QueueDestroy(go);
+}
+
+void Destroy(Component* component, float delay) {
+    if (!component) return;
+    if (auto* t = dynamic_cast<Transform*>(component)) {
+        Debug::LogError("Destroying the Transform of '" + t->gameObject()->name + "' is not allowed");
+        return;
+    }
+    if (delay > 0.0f)
+        Engine::QueueDestroyAfter(component, delay);
+    else
+        Engine::QueueDestroy(component);
+}
+
+void DestroyImmediate(GameObject* go) {
+    if (!go) return;
+    Engine::QueueDestroy(go);
+    Engine::FlushDestroys();
+}
+
+void DestroyImmediate(Component* component) {
+    if (!component) return;
+    Destroy(component);
+    Engine::FlushDestroys();
+}
+
+void ForEachLiveObject(const std::function<void(GameObject*)>& fn, bool includeInactive) {
+    for (Scene* scene : {&SceneManager::GetActiveScene(), &SceneManager::DontDestroyScene()}) {
+        auto roots = scene->GetRootGameObjects();
+        for (GameObject* r : roots) WalkLive(r, fn, includeInactive);
+    }
+}
+
+}  // namespace engine

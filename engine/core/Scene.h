@@ -1,0 +1,83 @@
+#pragma once
+// Scenes: the build list (0 loading, 1 make-over, 2 special level, plus the
+// transit scene) and the loaded scene that owns the root objects.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+class Scene {
+public:
+    Scene(int buildIndex, std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    int buildIndex() const { return buildIndex_; }
+    const std::string& name() const { return name_; }
+    bool isLoaded() const { return loaded_; }
+    std::vector<GameObject*> GetRootGameObjects() const;
+    size_t rootCount() const { return roots_.size(); }
+
+    // Engine-internal.
+    std::vector<std::unique_ptr<GameObject>>& roots() { return roots_; }
+    void SetLoaded(bool v) { loaded_ = v; }
+
+private:
+    int buildIndex_;
+    std::string name_;
+    bool loaded_ = false;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+};
+
+// Progress of a scene load started with LoadSceneAsync.
+class AsyncOperation {
+public:
+    bool isDone = false;
+    float progress = 0.0f;
+    // While false, the load stops at 0.9 and waits.
+    bool allowSceneActivation = true;
+    int targetIndex = -1;
+    int requestedFrame = 0;
+};
+
+class SceneManager {
+public:
+    // What a scene holds: a builder that creates its objects, or a scene
+    // file (resource path, JSON list of object trees in the prefab format).
+    using Builder = std::function<void(Scene&)>;
+    static void Register(int buildIndex, std::string name, Builder builder);
+    static void RegisterFile(int buildIndex, std::string name, std::string resourcePath);
+    static void ClearRegistry();
+
+    // Loads take effect at the end of the current frame (after destroys):
+    // every object not marked to survive is destroyed and the new scene is
+    // built. Unknown scenes are a log line and no change.
+    static void LoadScene(int buildIndex);
+    static void LoadScene(std::string_view name);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
+
+    static Scene& GetActiveScene();
+    static int sceneCountInBuildSettings();
+    // The scene that holds objects marked with DontDestroyOnLoad.
+    static Scene& DontDestroyScene();
+    // Build index of a registered name, or -1.
+    static int BuildIndexOf(std::string_view name);
+    // Engine-internal: run at the end of a frame.
+    static void ProcessPendingLoad();
+    static bool HasPendingLoad();
+    // Tears everything down (end of the program, tests).
+    static void UnloadAll();
+    // Called after every completed load with the new scene.
+    static void AddLoadedListener(std::function<void(Scene&)> fn);
+};
+
+void DontDestroyOnLoad(GameObject* go);
+
+}  // namespace engine

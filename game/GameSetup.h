@@ -1,0 +1,5 @@
+#pragma once
+namespace salon {
+// Registers the game's component types, data assets and scenes.
+void RegisterGame();
+}  // namespace salon
