@@ -278,3 +278,64 @@ TEST_F(ObjectsTest, LookupsInChildrenRespectActivity) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Tier {
+    std::string name;
+    int price = 0;
+    RECORD_FIELDS(name, price)
+};
+
+enum class Mood { Calm, Happy = 5 };
+
+}  // namespace
+
+ENUM_NAMES(Mood, {Mood::Calm, "Calm"}, {Mood::Happy, "Happy"})
+
+namespace {
+
+struct StoreTable : ScriptableObject {
+    std::vector<Tier> tiers;
+    Mood mood = Mood::Calm;
+    Color tint = Color::white();
+    void Fields(FieldVisitor& v) override {
+        Visit(v, "tiers", tiers);
+        Visit(v, "mood", mood);
+        Visit(v, "tint", tint);
+    }
+};
+
+TEST_F(ObjectsTest, DataAssetsReadRecordsEnumsByNameAndKeepDefaultsOnBadFields) {
+    RegisterDataAsset<StoreTable>();
+    Write("Data/Store.asset", R"({"tiers": [{"name": "Chair", "price": 120}, {"name": "Mirror", "price": "free"}],
+                                  "mood": "Happy", "tint": "#FF8000"})");
+    Debug::Capture cap;
+    auto table = Resources::Load<StoreTable>("Data/Store");
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->tiers.size(), 2u);
+    EXPECT_EQ(table->tiers[0].name, "Chair");
+    EXPECT_EQ(table->tiers[0].price, 120);
+    EXPECT_EQ(table->tiers[1].price, 0) << "a mistyped field keeps its default";
+    EXPECT_TRUE(cap.Contains("\"price\" should be a whole number"));
+    EXPECT_EQ(table->mood, Mood::Happy);
+    EXPECT_EQ(table->tint, Color(1.0f, 128 / 255.0f, 0.0f, 1.0f));
+    EXPECT_STREQ(EnumName(Mood::Happy), "Happy");
+}
+
+TEST(DebugLogTest, LinesGoToTheLogFileAsUtf8) {
+    TempDir dir;
+    auto file = dir.path() / "salon.log";
+    Debug::SetLogFile(file.string());
+    Debug::Log("截屏了一张照片: a.png");
+    Debug::LogWarning("careful");
+    Debug::SetLogFile("");
+    std::ifstream in(file);
+    std::string first, second;
+    std::getline(in, first);
+    std::getline(in, second);
+    EXPECT_EQ(first, "截屏了一张照片: a.png");
+    EXPECT_EQ(second, "[warning] careful");
+}
+
+}  // namespace
