@@ -99,6 +99,7 @@ int Run(int argc, char** argv) {
 
     Debug::Log("Salon stopping after " + std::to_string(frame) + " frames");
     Engine::Shutdown();
+    Resources::UnloadAll();
     PlayerPrefs::Close();
     Debug::SetLogFile("");
     return 0;

@@ -115,6 +115,7 @@ void Component::InvokeRepeating(std::string_view methodName, float delay, float 
 }
 
 void Component::InvokeRepeating(std::function<void()> call, float delay, float repeatRate, std::string name) {
+    internal_.hadInvokes = true;
     InvokeEntry e;
     e.owner = this;
     e.name = std::move(name);

@@ -380,8 +380,11 @@ void Engine::QueueDestroyAfter(Component* c, float seconds) {
 }
 
 void Engine::ForgetComponent(Component* c) {
-    auto& w = W();
     auto& in = c->internal();
+    // Prefab templates never reach the loop: leave the loop's state alone
+    // (it may already be gone when the last templates die at exit).
+    if (!in.awakeCalled && !in.startQueued && in.routines.empty() && in.activeIndex < 0 && !in.hadInvokes) return;
+    auto& w = W();
     if (!in.routines.empty()) {
         auto list = in.routines;
         for (auto& s : list) {
@@ -390,7 +393,7 @@ void Engine::ForgetComponent(Component* c) {
         }
         in.routines.clear();
     }
-    routines::CancelInvokes(c, nullptr);
+    if (in.hadInvokes) routines::CancelInvokes(c, nullptr);
     OnComponentDisabled(c);
     if (in.startQueued) {
         for (auto& q : w.startQueue)
