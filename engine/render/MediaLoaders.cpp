@@ -10,6 +10,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/UiFrame.h"
 
 namespace engine {
 namespace {
@@ -86,6 +87,7 @@ void RegisterMediaLoaders() {
     Resources::RegisterLoader<Sprite>(pictures, LoadSprite);
     RegisterAudioLoaders();
     RegisterFontLoaders();
+    ui::RegisterTypes();
 }
 
 }  // namespace engine

@@ -1,0 +1,130 @@
+#include "engine/render/Media.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputFeed.h"
+#include "engine/input/SdlInput.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiFrame.h"
+
+namespace engine::media {
+namespace {
+
+struct MediaState {
+    Options options;
+    std::unique_ptr<RenderDevice> device;
+    int inputSystem = 0;
+    int renderSystem = 0;
+    long long renderedFrames = 0;
+};
+
+std::unique_ptr<MediaState>& State() {
+    static std::unique_ptr<MediaState> s;
+    return s;
+}
+
+void UpdateScreen(const RenderDevice& device) { Screen::SetSize(device.screenWidth(), device.screenHeight()); }
+
+}  // namespace
+
+bool Start(const Options& options) {
+    auto& s = State();
+    if (s) Stop();
+    auto state = std::make_unique<MediaState>();
+    state->options = options;
+    int w = options.width > 0 ? options.width : (options.headless ? 720 : 540);
+    int h = options.height > 0 ? options.height : (options.headless ? 1280 : 960);
+    state->device = options.headless ? RenderDevice::CreateHeadless(w, h)
+                                     : RenderDevice::CreateWindowed(options.title, w, h);
+    if (!state->device) return false;
+    UpdateScreen(*state->device);
+    float dpi = 160.0f;
+    if (!options.headless) {
+        float ddpi = 0;
+        if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) dpi = ddpi;
+    }
+    Screen::SetDpi(dpi);
+    if (options.headless || !options.audio)
+        Audio::UseSilent();
+    else
+        Audio::UseMixer();
+    if (!options.screenshotDir.empty() && options.screenshotEvery > 0) {
+        std::error_code ec;
+        std::filesystem::create_directories(options.screenshotDir, ec);
+        if (ec) Debug::LogError("Screenshots: cannot make the folder " + options.screenshotDir + ": " + ec.message());
+    }
+    ui::InstallFrameHooks();
+    InputFeed::Reset();
+    state->inputSystem = Engine::AddSystem(FramePhase::Input, [] {
+        if (!BeginFrame()) Application::Quit();
+    });
+    state->renderSystem = Engine::AddSystem(FramePhase::Render, [] { RenderFrame(); });
+    s = std::move(state);
+    return true;
+}
+
+bool running() { return State() != nullptr; }
+
+bool BeginFrame() {
+    auto& s = State();
+    InputFeed::BeginFrame(Time::unscaledDeltaTime);
+    SdlPumpResult pumped;
+    if (s) {
+        pumped = PumpSdlEvents(s->device->screenWidth(), s->device->screenHeight());
+        if (pumped.screenResized) UpdateScreen(*s->device);
+    }
+    InputFeed::EndFrame();
+    Audio::backend().Advance(Time::unscaledDeltaTime);
+    ui::ProcessPointerEvents();
+    return !pumped.quit;
+}
+
+void RenderFrame() {
+    auto& s = State();
+    if (!s) return;
+    RenderPipeline::RenderFrame();
+    ++s->renderedFrames;
+    const Options& o = s->options;
+    if (o.screenshotEvery > 0 && !o.screenshotDir.empty() && s->renderedFrames % o.screenshotEvery == 0) {
+        char name[32];
+        std::snprintf(name, sizeof name, "frame_%06lld.png", s->renderedFrames);
+        s->device->SaveScreenPng((std::filesystem::path(o.screenshotDir) / name).string());
+    }
+    s->device->Present();
+}
+
+bool Screenshot(const std::string& path) {
+    auto& s = State();
+    if (!s) {
+        Debug::LogError("Screenshot: no screen to take a picture of");
+        return false;
+    }
+    // A window's picture is gone once presented: draw the frame again.
+    if (s->device->kind() == RenderDevice::Kind::Window || s->renderedFrames == 0) RenderPipeline::RenderFrame();
+    bool ok = s->device->SaveScreenPng(path);
+    if (ok) Debug::Log("Screenshot written to " + path);
+    return ok;
+}
+
+void Stop() {
+    auto& s = State();
+    if (!s) return;
+    if (!s->options.screenshot.empty()) Screenshot(s->options.screenshot);
+    Engine::RemoveSystem(s->inputSystem);
+    Engine::RemoveSystem(s->renderSystem);
+    ui::RemoveFrameHooks();
+    Audio::Shutdown();
+    s.reset();
+}
+
+}  // namespace engine::media

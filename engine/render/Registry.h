@@ -1,0 +1,35 @@
+#pragma once
+// Every live instance of a render-side component type (cameras, renderers,
+// canvases), kept by construction and destruction so no subclass can forget
+// to register. Users still check isActiveAndEnabled before drawing.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+template <class T>
+class Registry {
+public:
+    static const std::vector<T*>& all() { return Items(); }
+    static void Add(T* item) { Items().push_back(item); }
+    static void Remove(T* item) {
+        auto& items = Items();
+        auto it = std::find(items.begin(), items.end(), item);
+        if (it != items.end()) items.erase(it);
+    }
+
+private:
+    static std::vector<T*>& Items() {
+        static std::vector<T*> items;
+        return items;
+    }
+};
+
+// Order of creation, for stable sorting of otherwise equal draws.
+inline uint64_t NextCreationSerial() {
+    static uint64_t next = 0;
+    return ++next;
+}
+
+}  // namespace engine
