@@ -17,6 +17,8 @@
 #include "engine/io/Files.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Random.h"
+#include "engine/render/Media.h"
+#include "engine/render/MediaLoaders.h"
 #include "engine/resources/Resources.h"
 #include "game/GameSetup.h"
 
@@ -66,6 +68,7 @@ int Run(int argc, char** argv) {
     Resources::AddRoot(content);
 
     RegisterEngineTypes();
+    RegisterMediaLoaders();
     LayerMask::LoadTable();
     RegisterGame();
     Engine::AddSystem(FramePhase::EndFrame, [] { PlayerPrefs::Flush(); });
@@ -77,6 +80,19 @@ int Run(int argc, char** argv) {
         Engine::SetFixedFrameTime(1.0f / 60.0f);
 
     Debug::Log(std::string("Salon starting (") + (o.headless ? "headless" : "window") + ", data " + Paths::DataDir() + ")");
+    media::Options screen;
+    screen.headless = o.headless;
+    screen.width = o.width;
+    screen.height = o.height;
+    screen.screenshot = o.screenshot;
+    screen.screenshotEvery = o.screenshotEvery;
+    screen.screenshotDir = o.screenshotDir;
+    if (!media::Start(screen)) {
+        std::fprintf(stderr, "salon: cannot open the %s\n", o.headless ? "headless screen" : "window");
+        Engine::Shutdown();
+        PlayerPrefs::Close();
+        return 1;
+    }
     SceneManager::LoadScene(0);
     SceneManager::ProcessPendingLoad();
 
@@ -98,6 +114,7 @@ int Run(int argc, char** argv) {
     }
 
     Debug::Log("Salon stopping after " + std::to_string(frame) + " frames");
+    media::Stop();  // the last screenshot still sees the scene
     Engine::Shutdown();
     Resources::UnloadAll();
     PlayerPrefs::Close();
