@@ -66,6 +66,7 @@ int Run(int argc, char** argv) {
     fs::path content = FindContent(o, argv[0]);
     if (!fs::is_directory(content)) Debug::LogWarning("Content folder " + content.string() + " is missing");
     Resources::AddRoot(content);
+    Resources::AddRoot(SALON_SDK_RESOURCES_DIR);
 
     RegisterEngineTypes();
     RegisterMediaLoaders();

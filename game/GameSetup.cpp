@@ -7,10 +7,21 @@
 #include "game/LMSDKPackage/Scripts/SDKFramework/SDKRateUs.h"
 #include "game/LMSDKPackage/Scripts/SDKFramework/UmengSDKManager.h"
 #include "game/core/GameData.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameScenes.h"
 #include "game/core/LevelItem.h"
 #include "game/core/LevelManager.h"
+#include "game/core/Loading.h"
+#include "game/meta/AlbumUI.h"
+#include "game/meta/MusicBase.h"
 #include "game/meta/NumberManager.h"
+#include "game/meta/SettingPanel.h"
+#include "game/meta/SourceBase.h"
+#include "game/meta/TipsUI.h"
+#include "game/meta/VibrationController.h"
+#include "game/meta/XLocalize.h"
 #include "game/util/EventManager.h"
+#include "game/util/XGradient.h"
 
 namespace salon {
 
@@ -22,12 +33,24 @@ void RegisterTypes() {
     TypeRegistry::Register<GameData>("GameData");
     TypeRegistry::Register<LevelManager>("LevelManager");
     TypeRegistry::Register<LevelItem>("LevelItem");
+    TypeRegistry::Register<GameManager>("GameManager");
+    TypeRegistry::Register<Loading>("Loading");
+    TypeRegistry::Register<ClearSceneData>("ClearSceneData");
     engine::RegisterDataAsset<LevelConfigurationFile>();
     engine::RegisterDataAsset<OrnamentsList>();
     // Shared utilities.
     TypeRegistry::Register<EventManager>("EventManager");
+    TypeRegistry::Register<XGradient>("XGradient");
     // Meta features.
+    TypeRegistry::Register<MusicBase>("MusicBase");
+    TypeRegistry::Register<SourceBase>("SourceBase");
+    TypeRegistry::Register<VibrationController>("VibrationController");
+    TypeRegistry::Register<SettingPanel>("SettingPanel");
     TypeRegistry::Register<NumberManager>("NumberManager");
+    TypeRegistry::Register<XLocalize>("XLocalize");
+    TypeRegistry::Register<TipsUI>("TipsUI");
+    TypeRegistry::Register<TipBase>("TipBase");
+    TypeRegistry::Register<AlbumUI>("AlbumUI");
     // Services: the facade, and the adapters it may create by class name.
     TypeRegistry::Register<SDKBinding>("SDKBinding");
     TypeRegistry::Register<SDKRateUs>("SDKRateUs");
@@ -37,13 +60,8 @@ void RegisterTypes() {
 }  // namespace
 
 void RegisterGame() {
-    using engine::Scene;
-    using engine::SceneManager;
     RegisterTypes();
-    SceneManager::Register(0, "Loading", [](Scene&) {});
-    SceneManager::Register(1, "GameScene", [](Scene&) {});
-    SceneManager::Register(2, "SpecialLevel", [](Scene&) {});
-    SceneManager::Register(3, "ClearScene", [](Scene&) {});
+    RegisterScenes();
 }
 
 }  // namespace salon
