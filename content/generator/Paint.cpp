@@ -1,0 +1,190 @@
+#include "Paint.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace salon::art {
+
+Rgba Hex(uint32_t rgb, double a) {
+    return {((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0, a};
+}
+
+Rgba Mix(Rgba x, Rgba y, double t) {
+    return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
+}
+
+Rgba Shade(Rgba c, double amount) {
+    if (amount >= 0) return Mix(c, Rgba{1, 1, 1, c.a}, std::min(amount, 1.0));
+    // Darken toward a warm deep tone so outlines keep some colour.
+    Rgba deep{c.r * 0.35 + 0.04, c.g * 0.25 + 0.02, c.b * 0.3 + 0.05, c.a};
+    return Mix(c, deep, std::min(-amount, 1.0));
+}
+
+Rgba WithAlpha(Rgba c, double a) {
+    c.a = a;
+    return c;
+}
+
+Rgba Hue(Rgba c, double degrees, double saturation) {
+    double mx = std::max({c.r, c.g, c.b}), mn = std::min({c.r, c.g, c.b});
+    double l = (mx + mn) / 2, h = 0, s = 0;
+    if (mx > mn) {
+        double d = mx - mn;
+        s = l > 0.5 ? d / (2 - mx - mn) : d / (mx + mn);
+        if (mx == c.r) h = (c.g - c.b) / d + (c.g < c.b ? 6 : 0);
+        else if (mx == c.g) h = (c.b - c.r) / d + 2;
+        else h = (c.r - c.g) / d + 4;
+        h /= 6;
+    }
+    h = std::fmod(h + degrees / 360.0 + 1.0, 1.0);
+    s = std::clamp(s * saturation, 0.0, 1.0);
+    auto hue2rgb = [](double p, double q, double t) {
+        if (t < 0) t += 1;
+        if (t > 1) t -= 1;
+        if (t < 1.0 / 6) return p + (q - p) * 6 * t;
+        if (t < 0.5) return q;
+        if (t < 2.0 / 3) return p + (q - p) * (2.0 / 3 - t) * 6;
+        return p;
+    };
+    if (s == 0) return {l, l, l, c.a};
+    double q = l < 0.5 ? l * (1 + s) : l + s - l * s, p = 2 * l - q;
+    return {hue2rgb(p, q, h + 1.0 / 3), hue2rgb(p, q, h), hue2rgb(p, q, h - 1.0 / 3), c.a};
+}
+
+void Source(cairo_t* cr, Rgba c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+
+Pt Lerp(Pt a, Pt b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+Pt Mirror(Pt p) { return {-p.x, p.y}; }
+
+namespace {
+void CatmullSegment(cairo_t* cr, Pt p0, Pt p1, Pt p2, Pt p3, double tension) {
+    double k = tension / 6.0;
+    cairo_curve_to(cr, p1.x + (p2.x - p0.x) * k, p1.y + (p2.y - p0.y) * k, p2.x - (p3.x - p1.x) * k,
+                   p2.y - (p3.y - p1.y) * k, p2.x, p2.y);
+}
+}  // namespace
+
+void SmoothClosed(cairo_t* cr, const std::vector<Pt>& pts, double tension) {
+    size_t n = pts.size();
+    if (n < 3) return;
+    cairo_move_to(cr, pts[0].x, pts[0].y);
+    for (size_t i = 0; i < n; ++i)
+        CatmullSegment(cr, pts[(i + n - 1) % n], pts[i], pts[(i + 1) % n], pts[(i + 2) % n], tension);
+    cairo_close_path(cr);
+}
+
+void SmoothOpen(cairo_t* cr, const std::vector<Pt>& pts, double tension, bool moveTo) {
+    size_t n = pts.size();
+    if (n < 2) return;
+    if (moveTo) cairo_move_to(cr, pts[0].x, pts[0].y);
+    else cairo_line_to(cr, pts[0].x, pts[0].y);
+    for (size_t i = 0; i + 1 < n; ++i) {
+        Pt p0 = i == 0 ? pts[0] : pts[i - 1];
+        Pt p3 = i + 2 < n ? pts[i + 2] : pts[n - 1];
+        CatmullSegment(cr, p0, pts[i], pts[i + 1], p3, tension);
+    }
+}
+
+void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, std::max(rx, 0.01), std::max(ry, 0.01));
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+}
+
+void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+    r = std::min({r, w / 2, h / 2});
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
+void Star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotation) {
+    std::vector<Pt> pts;
+    for (int i = 0; i < points * 2; ++i) {
+        double a = rotation - M_PI / 2 + i * M_PI / points;
+        double r = (i % 2 == 0) ? outer : inner;
+        pts.push_back({cx + std::cos(a) * r, cy + std::sin(a) * r});
+    }
+    cairo_move_to(cr, pts[0].x, pts[0].y);
+    for (size_t i = 1; i < pts.size(); ++i) cairo_line_to(cr, pts[i].x, pts[i].y);
+    cairo_close_path(cr);
+}
+
+void Heart(cairo_t* cr, double cx, double cy, double s) {
+    cairo_move_to(cr, cx, cy + s * 0.9);
+    cairo_curve_to(cr, cx - s * 1.3, cy + s * 0.1, cx - s * 1.0, cy - s * 0.95, cx, cy - s * 0.35);
+    cairo_curve_to(cr, cx + s * 1.0, cy - s * 0.95, cx + s * 1.3, cy + s * 0.1, cx, cy + s * 0.9);
+    cairo_close_path(cr);
+}
+
+void FillVertical(cairo_t* cr, double y0, Rgba top, double y1, Rgba bottom) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
+    cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, top.a);
+    cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, bottom.a);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+}
+
+void FillRadial(cairo_t* cr, double cx, double cy, double r, Rgba inner, Rgba outer) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+    cairo_pattern_add_color_stop_rgba(p, 0, inner.r, inner.g, inner.b, inner.a);
+    cairo_pattern_add_color_stop_rgba(p, 1, outer.r, outer.g, outer.b, outer.a);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+}
+
+void Stroke(cairo_t* cr, Rgba c, double width) {
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, width);
+    Source(cr, c);
+    cairo_stroke_preserve(cr);
+}
+
+void Glow(cairo_t* cr, double cx, double cy, double rx, double ry, Rgba c) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, std::max(rx, 0.01), std::max(ry, 0.01));
+    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, c.a);
+    cairo_pattern_add_color_stop_rgba(p, 0.45, c.r, c.g, c.b, c.a * 0.7);
+    cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
+    cairo_set_source(cr, p);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    cairo_restore(cr);
+}
+
+void Sparkle(cairo_t* cr, double cx, double cy, double s, Rgba c) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx, cy - s);
+    cairo_curve_to(cr, cx + s * 0.12, cy - s * 0.12, cx + s * 0.12, cy - s * 0.12, cx + s, cy);
+    cairo_curve_to(cr, cx + s * 0.12, cy + s * 0.12, cx + s * 0.12, cy + s * 0.12, cx, cy + s);
+    cairo_curve_to(cr, cx - s * 0.12, cy + s * 0.12, cx - s * 0.12, cy + s * 0.12, cx - s, cy);
+    cairo_curve_to(cr, cx - s * 0.12, cy - s * 0.12, cx - s * 0.12, cy - s * 0.12, cx, cy - s);
+    cairo_close_path(cr);
+    Source(cr, c);
+    cairo_fill(cr);
+}
+
+double Random::Next() {
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 17;
+    state_ ^= state_ << 5;
+    return (state_ & 0xffffff) / double(0x1000000);
+}
+
+double Random::Range(double lo, double hi) { return lo + (hi - lo) * Next(); }
+
+}  // namespace salon::art

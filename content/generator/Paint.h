@@ -1,0 +1,66 @@
+#pragma once
+// Drawing helpers shared by every picture of the salon: colours, smooth paths
+// through points, and the fills that give the game its soft flat look
+// (gentle gradients, clean darker outlines, white highlights).
+#include <cairo.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+namespace salon::art {
+
+struct Rgba {
+    double r = 0, g = 0, b = 0, a = 1;
+};
+
+// 0xRRGGBB with an alpha.
+Rgba Hex(uint32_t rgb, double a = 1.0);
+Rgba Mix(Rgba x, Rgba y, double t);
+// Positive amounts lighten toward white, negative darken toward a deep,
+// slightly warm shade (never pure black: outlines stay friendly).
+Rgba Shade(Rgba c, double amount);
+Rgba WithAlpha(Rgba c, double a);
+// Rotates the hue by degrees and scales the saturation.
+Rgba Hue(Rgba c, double degrees, double saturation = 1.0);
+
+void Source(cairo_t* cr, Rgba c);
+
+struct Pt {
+    double x = 0, y = 0;
+};
+Pt Lerp(Pt a, Pt b, double t);
+Pt Mirror(Pt p);  // about x = 0
+
+// Catmull-Rom splines through the points, as cubic Bezier segments.
+void SmoothClosed(cairo_t* cr, const std::vector<Pt>& pts, double tension = 1.0);
+void SmoothOpen(cairo_t* cr, const std::vector<Pt>& pts, double tension = 1.0, bool moveTo = true);
+void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
+void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r);
+void Star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotation = 0);
+void Heart(cairo_t* cr, double cx, double cy, double size);
+
+// Fills the current path with a vertical gradient from top to bottom colour
+// over [y0, y1], keeping the path.
+void FillVertical(cairo_t* cr, double y0, Rgba top, double y1, Rgba bottom);
+// Fills the current path with a radial gradient, keeping the path.
+void FillRadial(cairo_t* cr, double cx, double cy, double r, Rgba inner, Rgba outer);
+// Strokes the current path with round joins, keeping it.
+void Stroke(cairo_t* cr, Rgba c, double width);
+// A soft round glow: colour at the centre fading to transparent at radius.
+void Glow(cairo_t* cr, double cx, double cy, double rx, double ry, Rgba c);
+// A small four-point sparkle.
+void Sparkle(cairo_t* cr, double cx, double cy, double size, Rgba c);
+
+// Deterministic pseudo-random numbers for scattered details (hairs, spots).
+class Random {
+public:
+    explicit Random(uint32_t seed) : state_(seed * 2654435761u + 0x9e3779b9u) {}
+    double Next();                      // [0, 1)
+    double Range(double lo, double hi);  // [lo, hi)
+
+private:
+    uint32_t state_;
+};
+
+}  // namespace salon::art
