@@ -92,6 +92,7 @@ bool BeginFrame() {
 void RenderFrame() {
     auto& s = State();
     if (!s) return;
+    ui::UpdateLayout();  // what Update and the animations changed
     RenderPipeline::RenderFrame();
     ++s->renderedFrames;
     const Options& o = s->options;
@@ -110,7 +111,10 @@ bool Screenshot(const std::string& path) {
         return false;
     }
     // A window's picture is gone once presented: draw the frame again.
-    if (s->device->kind() == RenderDevice::Kind::Window || s->renderedFrames == 0) RenderPipeline::RenderFrame();
+    if (s->device->kind() == RenderDevice::Kind::Window || s->renderedFrames == 0) {
+        ui::UpdateLayout();
+        RenderPipeline::RenderFrame();
+    }
     bool ok = s->device->SaveScreenPng(path);
     if (ok) Debug::Log("Screenshot written to " + path);
     return ok;

@@ -70,6 +70,11 @@ void RenderPipeline::RenderCamera(Camera& camera) {
         Transform* camT = camera.transform();
         const Vector3 camPos = camT->position();
         const Quaternion toCamera = Quaternion::Inverse(camT->rotation());
+        // What the camera can see, as a world box (x and y; z is checked by distance).
+        Bounds seen(camera.ViewportToWorldPoint({0, 0, 0}), Vector3{});
+        for (Vector3 corner : {Vector3{1, 0, 0}, Vector3{0, 1, 0}, Vector3{1, 1, 0}})
+            seen.Encapsulate(camera.ViewportToWorldPoint(corner));
+        const Vector3 seenMin = seen.min(), seenMax = seen.max();
         for (Renderer* renderer : Registry<Renderer>::all()) {
             GameObject* go = renderer->gameObject();
             if (!go || !go->isLive() || !renderer->isActiveAndEnabled()) continue;
@@ -77,6 +82,8 @@ void RenderPipeline::RenderCamera(Camera& camera) {
             Bounds b = renderer->bounds();
             float distance = (toCamera * (b.center - camPos)).z;
             if (distance < camera.nearClipPlane || distance > camera.farClipPlane) continue;
+            const Vector3 lo = b.min(), hi = b.max();
+            if (hi.x < seenMin.x || lo.x > seenMax.x || hi.y < seenMin.y || lo.y > seenMax.y) continue;
             items.push_back({renderer->sortingLayerValue(), renderer->sortingOrder, distance,
                              renderer->creationSerial(), [renderer](const RenderView& v) { renderer->Draw(v); }});
         }

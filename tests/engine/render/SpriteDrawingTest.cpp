@@ -85,6 +85,16 @@ TEST_F(SpriteDrawing, SpritesSitWhereTheCameraProjectsThemAndHonourTintFlipAndMa
     EXPECT_EQ(At(static_cast<int>(redAt.x) + 20, static_cast<int>(redAt.y)), Color32(255, 0, 0, 255));
 }
 
+TEST_F(SpriteDrawing, SpritesOutsideTheViewAreNotDrawn) {
+    MakeCamera(2.0f);
+    MakeSprite("Seen", Color32(255, 0, 0, 255), {0, 0, 0});
+    MakeSprite("Far away", Color32(255, 0, 0, 255), {40, 0, 0});
+    MakeSprite("Behind", Color32(255, 0, 0, 255), {0, 0, -20});
+    MakeSprite("Just in", Color32(255, 0, 0, 255), {1.45f, 0, 0});  // overlaps the right edge
+    Render();
+    EXPECT_EQ(RenderPipeline::itemsDrawnLastFrame(), 2);
+}
+
 TEST_F(SpriteDrawing, APhotoThroughARenderTextureIsWhatTheCameraSees) {
     MakeCamera(2.0f);  // the main camera, drawing the screen
     GameObject* photoGo = GameObject::Create("Photo Camera");
