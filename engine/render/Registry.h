@@ -20,9 +20,11 @@ public:
     }
 
 private:
+    // Never destroyed: assets cached until the very end of the program may
+    // still unregister from it while other statics go away.
     static std::vector<T*>& Items() {
-        static std::vector<T*> items;
-        return items;
+        static auto* items = new std::vector<T*>();
+        return *items;
     }
 };
 

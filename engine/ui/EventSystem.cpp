@@ -11,8 +11,8 @@ namespace engine {
 namespace {
 
 std::vector<EventSystem*>& Enabled() {
-    static std::vector<EventSystem*> systems;
-    return systems;
+    static auto* systems = new std::vector<EventSystem*>();  // outlives every component
+    return *systems;
 }
 
 std::vector<GameObject*> Chain(GameObject* go) {

@@ -47,8 +47,18 @@ void RectTransform::PushToTransform() {
 }
 
 void RectTransform::Awake() {
-    // Placed from the anchors from the start, keeping any z given to the Transform.
-    if (Transform* t = transform()) z_ = t->localPosition().z;
+    Transform* t = transform();
+    if (!t) return;
+    z_ = t->localPosition().z;
+    if (!parentRectTransform()) {
+        // A root element (a world-space canvas) stays where its Transform put it.
+        Vector3 p = t->localPosition();
+        anchoredPosition_ = {p.x, p.y};
+        lastWritten_ = p;
+        written_ = true;
+        return;
+    }
+    // Inside a parent element the anchors place it from the start.
     PushToTransform();
 }
 

@@ -84,6 +84,18 @@ TEST_F(CanvasLayout, MovingTheTransformIsTakenOverAsTheAnchoredPosition) {
     EXPECT_EQ(rt->offsetMin(), Vector2(-55, -20));
 }
 
+TEST_F(CanvasLayout, AWorldCanvasStaysWhereItsTransformPutsIt) {
+    GameObject* board = GameObject::Create("Board");
+    board->transform()->SetPosition({3, 4, 5});
+    board->AddComponent<RectTransform>()->SetSizeDelta({2, 1});
+    board->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+    ui::UpdateLayout();
+    EXPECT_EQ(board->transform()->position(), Vector3(3, 4, 5));
+    EXPECT_EQ(board->GetComponent<RectTransform>()->anchoredPosition(), Vector2(3, 4));
+    board->GetComponent<RectTransform>()->SetAnchoredPosition({1, 1});
+    EXPECT_EQ(board->transform()->position(), Vector3(1, 1, 5));
+}
+
 TEST_F(CanvasLayout, CameraCanvasFillsTheCameraViewInFrontOfIt) {
     Camera* cam = MakeCamera(5.0f, {1, 2});
     canvas->renderMode = RenderMode::ScreenSpaceCamera;
