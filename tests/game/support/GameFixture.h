@@ -7,9 +7,12 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/audio/AudioBackend.h"
+#include "engine/core/Layers.h"
 #include "engine/io/DateTime.h"
 #include "engine/io/Files.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/render/MediaLoaders.h"
 #include "engine/resources/Resources.h"
 #include "game/GameSetup.h"
 #include "game/LMSDKPackage/Scripts/SDKFramework/SDKBinding.h"
@@ -24,6 +27,7 @@ protected:
         EngineTest::SetUp();
         static bool registered = false;
         if (!registered) {
+            engine::RegisterMediaLoaders();
             salon::RegisterGame();
             registered = true;
         }
@@ -31,6 +35,8 @@ protected:
         engine::Resources::ClearRoots();
         engine::Resources::AddRoot(SALON_TEST_CONTENT_DIR);
         engine::Resources::AddRoot(SALON_SDK_RESOURCES_DIR);
+        engine::LayerMask::LoadTable();
+        engine::Audio::UseSilent();
         engine::PlayerPrefs::Open(PrefsFile());
         ResetGameState();
     }

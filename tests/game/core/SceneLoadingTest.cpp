@@ -1,0 +1,74 @@
+// Start-up: the loading scene opens the make-over scene or the unfinished
+// special level after its pause; the transit scene opens a scene by name.
+#include <gtest/gtest.h>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Lifetime.h"
+#include "engine/core/Time.h"
+#include "engine/io/PlayerPrefs.h"
+#include "game/core/GameData.h"
+#include "game/core/Loading.h"
+#include "game/meta/MusicBase.h"
+#include "game/meta/SourceBase.h"
+#include "game/meta/VibrationController.h"
+#include "game/support/MakeOverScene.h"
+
+using engine::PlayerPrefs;
+
+namespace {
+
+class SceneLoadingTest : public SceneTest {
+protected:
+    void StartGame() {
+        engine::SceneManager::LoadScene(0);
+        engine::SceneManager::ProcessPendingLoad();
+    }
+    int ActiveScene() const { return engine::SceneManager::GetActiveScene().buildIndex(); }
+};
+
+TEST_F(SceneLoadingTest, TheMakeOverSceneOpensAfterTwoSeconds) {
+    engine::Application::targetFrameRate = 30;
+    StartGame();
+    Seconds(1.9f);
+    EXPECT_EQ(ActiveScene(), 0);
+    EXPECT_EQ(engine::Application::targetFrameRate, 60);
+    Seconds(0.3f);
+    EXPECT_EQ(ActiveScene(), 1);
+    // What the loading scene started lives on.
+    EXPECT_TRUE(salon::MusicBase::instance);
+    EXPECT_TRUE(salon::SourceBase::instance);
+    EXPECT_TRUE(salon::VibrationController::instance);
+    EXPECT_EQ(engine::FindObjectsOfType<salon::GameData>().size(), 1u);
+    EXPECT_TRUE(salon::GameManager::instance);
+}
+
+TEST_F(SceneLoadingTest, AnUnfinishedSpecialLevelIsResumedOnlyWithItsName) {
+    struct Case {
+        const char* name;  // null: not stored
+        int scene;
+    };
+    for (const Case& c : {Case{"Bookcase", 2}, Case{nullptr, 1}, Case{"null", 1}}) {
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetInt("SpecialIsUnFinished", 1);
+        if (c.name) PlayerPrefs::SetString("SpeclalLevelName", c.name);
+        Restart();
+        StartGame();
+        Seconds(2.3f);
+        SCOPED_TRACE(c.name ? c.name : "(missing)");
+        EXPECT_EQ(ActiveScene(), c.scene);
+        EXPECT_EQ(PlayerPrefs::GetInt("SpecialIsUnFinished"), c.scene == 2 ? 1 : 0);
+    }
+}
+
+TEST_F(SceneLoadingTest, TheTransitSceneOpensTheSceneItWasGiven) {
+    engine::Debug::Capture log;
+    salon::ClearSceneData::LoadLevel("GameScene");
+    Frames(4);
+    EXPECT_EQ(ActiveScene(), 1);
+    std::vector<std::string> loads;
+    for (const auto& l : log.lines())
+        if (l.text.rfind("Loaded scene", 0) == 0) loads.push_back(l.text);
+    EXPECT_EQ(loads, (std::vector<std::string>{"Loaded scene 3 \"ClearScene\"", "Loaded scene 1 \"GameScene\""}));
+}
+
+}  // namespace
