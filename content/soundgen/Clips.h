@@ -1,0 +1,34 @@
+#pragma once
+// One function per sound of the game; each returns the finished clip.
+#include "content/soundgen/Dsp.h"
+
+namespace soundgen {
+
+// Skin care (SkinCareSounds.cpp).
+Samples FacialMaskSound();     // "FacialMask": a soft wet pat of mask cream
+Samples TumomianbuSound();     // "Tumomianbu": cream smoothed over the face
+Samples SikaimianmoSound();    // "Sikaimianmo": a mask sachet torn open
+Samples TearOffTheMaskSound(); // "TearOffTheMask": a sheet mask peeled off
+Samples TalcumPowderSound();   // "talcumPowder": a puff of powder
+Samples JigaoSound();          // "jigao": paste squeezed from a tube
+Samples AcneSquirtingSound();  // "AcneSquirting": the squeeze's pop
+Samples ShaverSound();         // "Shaver": one second of electric buzz
+
+// Make-up (MakeupSounds.cpp).
+Samples BrushSound();          // "brush": a soft swish
+Samples EyebrowPencilSound();  // "eyebrowPencil": two short pencil strokes
+Samples MeibiSound();          // "Meibi": one longer pencil stroke
+Samples LipstickSound();       // "Lipstick": a smooth waxy glide
+Samples EyelashSound();        // "Eyelash": a lash clipped on, with a twinkle
+
+// Screens (UiSounds.cpp).
+Samples WinnerSound();         // "Winner": the result fanfare
+Samples ShockSound();          // "Shock": a cartoon surprise
+Samples ClickSound();          // "Click": a soft button click
+Samples CoinSound();           // "Coin": a coin chime
+
+// Music (Music.cpp), seamless loops.
+Samples GameBgmMusic();        // "GameBgm": calm salon tune
+Samples HappyBgmMusic();       // "HappyBgm": bright, bouncy tune
+
+}  // namespace soundgen
