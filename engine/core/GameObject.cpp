@@ -151,7 +151,10 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
 
 Component* GameObject::AddComponent(std::string_view typeName) {
     auto c = TypeRegistry::Create(typeName);
-    if (!c) return nullptr;
+    if (!c) {
+        Debug::LogWarning("AddComponent: unknown component type \"" + std::string(typeName) + "\" on '" + name + "'");
+        return nullptr;
+    }
     return AddComponent(std::move(c));
 }
 

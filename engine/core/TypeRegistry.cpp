@@ -80,10 +80,7 @@ TypeInfo& TypeRegistry::Of(const Component& c) {
 
 std::unique_ptr<Component> TypeRegistry::Create(std::string_view name) {
     TypeInfo* t = FindByName(name);
-    if (!t || !t->create) {
-        Debug::LogWarning("TypeRegistry: unknown component type \"" + std::string(name) + "\"");
-        return nullptr;
-    }
+    if (!t || !t->create) return nullptr;  // callers say what they skipped
     return t->create();
 }
 

@@ -149,7 +149,7 @@ public:
     static TypeInfo* FindByName(std::string_view name);
     static TypeInfo* FindByType(std::type_index type);
     static TypeInfo& Of(const Component& c);
-    // A new component of a registered type; none and a log line if unknown.
+    // A new component of a registered type; none if the name is unknown.
     static std::unique_ptr<Component> Create(std::string_view name);
     static const MethodEntry* FindMethod(const Component& c, std::string_view method);
 

@@ -1,6 +1,7 @@
 #include "engine/resources/Prefab.h"
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "engine/core/Debug.h"
@@ -42,6 +43,12 @@ public:
     std::unique_ptr<GameObject> Build(const json& node) {
         auto root = BuildNode(node, context_);
         if (root) Resolve(root.get());
+        if (!unknownTypes_.empty()) {
+            std::string list;
+            for (const auto& [type, count] : unknownTypes_)
+                list += (list.empty() ? "" : ", ") + type + " (" + std::to_string(count) + ")";
+            Debug::LogWarning(context_ + ": skipped components of unknown types: " + list);
+        }
         return root;
     }
 
@@ -80,7 +87,7 @@ private:
                 std::string type = cj["type"].get<std::string>();
                 auto c = TypeRegistry::Create(type);
                 if (!c) {
-                    Debug::LogWarning(here + ": unknown component type \"" + type + "\" skipped");
+                    ++unknownTypes_[type];
                     continue;
                 }
                 if (auto e = cj.find("enabled"); e != cj.end() && e->is_boolean()) c->SetEnabled(e->get<bool>());
@@ -141,6 +148,7 @@ private:
 
     std::string context_;
     std::vector<PendingRef> pending_;
+    std::map<std::string, int> unknownTypes_;
 };
 
 }  // namespace
