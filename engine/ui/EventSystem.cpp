@@ -36,6 +36,7 @@ void EventSystem::OnEnable() {
 
 void EventSystem::OnDisable() {
     std::erase(Enabled(), this);
+    ++processGeneration_;
     pointers_.clear();
     mouseOver_.reset();
     mouseTracked_ = false;
@@ -148,12 +149,16 @@ void EventSystem::Drag(PointerEventData& data) {
 
 void EventSystem::Process() {
     std::set<int> seen;
-    for (const Touch& touch : Input::touches()) {
+    const uint64_t generation = ++processGeneration_;
+    // The touches are copied: a handler may end the frame's input state.
+    const std::vector<Touch> touches = Input::touches();
+    for (const Touch& touch : touches) {
         const bool pressed = touch.phase == TouchPhase::Began;
         const bool released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
         seen.insert(touch.fingerId);
-        if (pressed) pointers_.erase(touch.fingerId);  // a new touch starts afresh
-        PointerEventData& data = pointers_[touch.fingerId];
+        // Worked on as a copy: handlers may disable this event system (which
+        // forgets every pointer) while the events are sent.
+        PointerEventData data = pressed ? PointerEventData{} : pointers_[touch.fingerId];
         data.pointerId = touch.fingerId;
         data.button = PointerEventData::InputButton::Left;
         data.delta = pressed ? Vector2{} : touch.position - data.position;
@@ -164,11 +169,15 @@ void EventSystem::Process() {
         if (pressed) Press(data, over);
         if (released) {
             Release(data, over);
-            pointers_.erase(touch.fingerId);
         } else {
             EnterExit(data, over);
             Drag(data);
         }
+        if (generation != processGeneration_) return;  // disabled or re-run by a handler
+        if (released)
+            pointers_.erase(touch.fingerId);
+        else
+            pointers_[touch.fingerId] = data;
     }
     // Touches that vanished without ending (input reset) are dropped.
     for (auto it = pointers_.begin(); it != pointers_.end();)

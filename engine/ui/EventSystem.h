@@ -47,6 +47,7 @@ private:
     Ref<GameObject> mouseOver_;
     bool mouseTracked_ = false;
     Ref<GameObject> selected_;
+    uint64_t processGeneration_ = 0;
 };
 
 }  // namespace engine
