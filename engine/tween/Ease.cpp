@@ -1,0 +1,77 @@
+#include "engine/tween/Ease.h"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr float kBack = 1.70158f;
+
+float OutBounce(float t) {
+    if (t < 1.0f / 2.75f) return 7.5625f * t * t;
+    if (t < 2.0f / 2.75f) {
+        t -= 1.5f / 2.75f;
+        return 7.5625f * t * t + 0.75f;
+    }
+    if (t < 2.5f / 2.75f) {
+        t -= 2.25f / 2.75f;
+        return 7.5625f * t * t + 0.9375f;
+    }
+    t -= 2.625f / 2.75f;
+    return 7.5625f * t * t + 0.984375f;
+}
+
+}  // namespace
+
+float EaseValue(Ease ease, float t) {
+    if (t <= 0.0f) return 0.0f;
+    if (t >= 1.0f) return 1.0f;
+    switch (ease) {
+        case Ease::Linear: return t;
+        case Ease::InSine: return 1.0f - std::cos(t * kPi / 2.0f);
+        case Ease::OutSine: return std::sin(t * kPi / 2.0f);
+        case Ease::InOutSine: return -0.5f * (std::cos(kPi * t) - 1.0f);
+        case Ease::InQuad: return t * t;
+        case Ease::Unset:
+        case Ease::OutQuad: return -t * (t - 2.0f);
+        case Ease::InOutQuad: return t < 0.5f ? 2.0f * t * t : -1.0f + (4.0f - 2.0f * t) * t;
+        case Ease::InCubic: return t * t * t;
+        case Ease::OutCubic: { float u = t - 1.0f; return u * u * u + 1.0f; }
+        case Ease::InOutCubic: return t < 0.5f ? 4.0f * t * t * t : (t - 1.0f) * (2.0f * t - 2.0f) * (2.0f * t - 2.0f) + 1.0f;
+        case Ease::InQuart: return t * t * t * t;
+        case Ease::OutQuart: { float u = t - 1.0f; return 1.0f - u * u * u * u; }
+        case Ease::InOutQuart: { if (t < 0.5f) return 8.0f * t * t * t * t; float u = t - 1.0f; return 1.0f - 8.0f * u * u * u * u; }
+        case Ease::InQuint: return t * t * t * t * t;
+        case Ease::OutQuint: { float u = t - 1.0f; return 1.0f + u * u * u * u * u; }
+        case Ease::InOutQuint: { if (t < 0.5f) return 16.0f * t * t * t * t * t; float u = t - 1.0f; return 1.0f + 16.0f * u * u * u * u * u; }
+        case Ease::InExpo: return std::pow(2.0f, 10.0f * (t - 1.0f));
+        case Ease::OutExpo: return 1.0f - std::pow(2.0f, -10.0f * t);
+        case Ease::InOutExpo: return t < 0.5f ? 0.5f * std::pow(2.0f, 20.0f * t - 10.0f) : 1.0f - 0.5f * std::pow(2.0f, -20.0f * t + 10.0f);
+        case Ease::InCirc: return 1.0f - std::sqrt(1.0f - t * t);
+        case Ease::OutCirc: { float u = t - 1.0f; return std::sqrt(1.0f - u * u); }
+        case Ease::InOutCirc: return t < 0.5f ? 0.5f * (1.0f - std::sqrt(1.0f - 4.0f * t * t)) : 0.5f * (std::sqrt(1.0f - (2.0f * t - 2.0f) * (2.0f * t - 2.0f)) + 1.0f);
+        case Ease::InElastic: return -std::pow(2.0f, 10.0f * (t - 1.0f)) * std::sin((t - 1.075f) * (2.0f * kPi) / 0.3f);
+        case Ease::OutElastic: return std::pow(2.0f, -10.0f * t) * std::sin((t - 0.075f) * (2.0f * kPi) / 0.3f) + 1.0f;
+        case Ease::InOutElastic: {
+            float u = 2.0f * t - 1.0f;
+            if (u < 0.0f) return -0.5f * std::pow(2.0f, 10.0f * u) * std::sin((u - 0.1125f) * (2.0f * kPi) / 0.45f);
+            return 0.5f * std::pow(2.0f, -10.0f * u) * std::sin((u - 0.1125f) * (2.0f * kPi) / 0.45f) + 1.0f;
+        }
+        case Ease::InBack: return t * t * ((kBack + 1.0f) * t - kBack);
+        case Ease::OutBack: { float u = t - 1.0f; return u * u * ((kBack + 1.0f) * u + kBack) + 1.0f; }
+        case Ease::InOutBack: {
+            const float s = kBack * 1.525f;
+            float u = t * 2.0f;
+            if (u < 1.0f) return 0.5f * (u * u * ((s + 1.0f) * u - s));
+            u -= 2.0f;
+            return 0.5f * (u * u * ((s + 1.0f) * u + s) + 2.0f);
+        }
+        case Ease::InBounce: return 1.0f - OutBounce(1.0f - t);
+        case Ease::OutBounce: return OutBounce(t);
+        case Ease::InOutBounce: return t < 0.5f ? 0.5f * (1.0f - OutBounce(1.0f - 2.0f * t)) : 0.5f * OutBounce(2.0f * t - 1.0f) + 0.5f;
+    }
+    return t;
+}
+
+}  // namespace engine
