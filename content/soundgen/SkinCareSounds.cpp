@@ -80,7 +80,7 @@ Samples TearOffTheMaskSound() {
     // The last corner comes off with a soft flap.
     Samples flap = WhiteNoise(SampleCount(0.08), 0x7403);
     LowPass(flap, 900);
-    Shape(flap, [](double t) { return 1.2 * AttackDecay(t, 0.005, 0.02); });
+    Shape(flap, [](double t) { return 1.2 * AttackDecay(t, 0.005, 0.02) * Smooth((0.08 - t) / 0.03); });
     MixInto(s, flap, SampleCount(0.86));
     Finish(s, -7);
     return s;
@@ -120,7 +120,7 @@ Samples AcneSquirtingSound() {
     const double length = 0.4;
     Samples s(SampleCount(length));
     Samples pop = Chirp(0.08, [](double t) { return 180 + 700 * std::exp(-t / 0.012); });
-    Shape(pop, [](double t) { return AttackDecay(t, 0.001, 0.018); });
+    Shape(pop, [](double t) { return AttackDecay(t, 0.001, 0.018) * Smooth((0.08 - t) / 0.03); });
     MixInto(s, pop, 0);
     Samples squirt = WhiteNoise(SampleCount(0.32), 0xAC01);
     SweptBandPass(squirt, 2.5, [](double x) { return 2600 * std::pow(0.35, x); });
