@@ -85,6 +85,10 @@ void RegisterMediaLoaders() {
     const std::vector<std::string> pictures{".png", ".jpg", ".jpeg"};
     Resources::RegisterLoader<Texture2D>(pictures, LoadTexture);
     Resources::RegisterLoader<Sprite>(pictures, LoadSprite);
+    // Fields that take any texture (a raw image's) read a picture file.
+    Resources::RegisterLoader<Texture>(pictures, [](const std::string& path, const std::filesystem::path&) {
+        return std::static_pointer_cast<Texture>(Resources::Load<Texture2D>(path));
+    });
     RegisterAudioLoaders();
     RegisterFontLoaders();
     ui::RegisterTypes();

@@ -18,7 +18,7 @@ public:
     float preferredWidth() const override { return texture ? static_cast<float>(texture->width()) : 0.0f; }
     float preferredHeight() const override { return texture ? static_cast<float>(texture->height()) : 0.0f; }
 
-    FIELDS_WITH_BASE(Graphic, uvRect)
+    FIELDS_WITH_BASE(Graphic, texture, uvRect)
 };
 
 }  // namespace engine

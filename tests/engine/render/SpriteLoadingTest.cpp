@@ -66,6 +66,13 @@ TEST_F(SpriteLoading, OnePictureIsSharedByEveryUserOfItsPath) {
     EXPECT_EQ(texture->GetPixel(1, 1), Color(200 / 255.0f, 100 / 255.0f, 50 / 255.0f, 1));
 }
 
+TEST_F(SpriteLoading, AnyTextureFieldReadsThePictureOfThatPath) {
+    WritePng("Texture/Album/Frame.png", 4, 4, Color32(9, 9, 9, 255));
+    auto any = Resources::Load<Texture>("Texture/Album/Frame");
+    ASSERT_NE(any, nullptr);
+    EXPECT_EQ(any.get(), Resources::Load<Texture2D>("Texture/Album/Frame").get());
+}
+
 TEST_F(SpriteLoading, CorruptPictureIsALogLineAndNoAsset) {
     WriteText("Texture/Broken.png", "not a png at all");
     Debug::Capture cap;
