@@ -33,9 +33,9 @@ using engine::LayerMask;
 namespace {
 
 // Where the sounds and the tool-bar icons live in the content.
-constexpr const char* kMusicFolder = "Audio/Music/";
-constexpr const char* kEffectFolder = "Audio/Sound/";
-constexpr const char* kToolIconFolder = "Texture/ToolIcon/";
+constexpr const char* kMusicFolder = "Sound/";
+constexpr const char* kEffectFolder = "Sound/";
+constexpr const char* kToolIconFolder = "Texture/UI/ToolIcon/";
 
 // The salon's colours.
 constexpr engine::Color kSalonPink{0.98f, 0.86f, 0.89f, 1.0f};

@@ -33,8 +33,11 @@ void ClearSceneData::OnDestroy() { async.reset(); }
 
 engine::IEnumerator ClearSceneData::LoadNext() {
     async = engine::SceneManager::LoadSceneAsync(nextSceneName);
-    auto pending = async;
-    co_await engine::WaitUntil([pending] { return pending->isDone; });
+    std::shared_ptr<engine::AsyncOperation> pending = async;
+    // A named awaiter: a temporary one holding a capturing lambda is
+    // destroyed twice by GCC 12's coroutines.
+    engine::WaitUntil loaded([pending] { return pending->isDone; });
+    co_await loaded;
 }
 
 }  // namespace salon
