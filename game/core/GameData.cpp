@@ -79,3 +79,20 @@ void GameData::SaveSpecialLevel(bool isUnFishish) {
 }
 
 }  // namespace salon
+
+namespace salon {
+
+engine::DateTime GameData::GetLastDateTime() {
+    const engine::DateTime now = engine::DateTime::Now();
+    if (!PlayerPrefs::HasKey(PrefKeys::LastDateTime)) return now;
+    const std::string text = PlayerPrefs::GetString(PrefKeys::LastDateTime, "");
+    if (auto when = engine::DateTime::TryParse(text)) return *when;
+    Debug::LogWarning("Stored LastDateTime \"" + text + "\" is not a date and time; taking now");
+    return now;
+}
+
+void GameData::SetLastDateTime(engine::DateTime when) {
+    PlayerPrefs::SetString(PrefKeys::LastDateTime, when.ToString());
+}
+
+}  // namespace salon

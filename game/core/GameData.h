@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/io/DateTime.h"
 #include "game/core/LevelEnums.h"
 
 namespace salon {
@@ -45,6 +46,12 @@ public:
     // without a usable level name is cleared here.
     static bool GetSpecialLevel();
     static void SaveSpecialLevel(bool isUnFishish);
+
+    // "LastDateTime", the earliest time for the next interstitial, kept in
+    // the one fixed text form of DateTime ("yyyy-MM-dd HH:mm:ss"). Unset or
+    // unreadable it reads as now (unreadable with a log line).
+    static engine::DateTime GetLastDateTime();
+    static void SetLastDateTime(engine::DateTime when);
 
     static void RegisterMethods(engine::MethodTable& t) { t.Add("startABTest", &GameData::startABTest); }
 };

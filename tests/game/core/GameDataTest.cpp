@@ -136,3 +136,28 @@ TEST_F(GameDataTest, CountersAndFaceTypeAreWrittenThrough) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameDataTest, LastDateTimeIsKeptInOneFixedForm) {
+    const engine::DateTime now(2026, 5, 6, 7, 8, 9);
+    engine::DateTime::SetNowForTests(now);
+    EXPECT_EQ(GameData::GetLastDateTime(), now);  // unset: now
+
+    GameData::SetLastDateTime(now.AddSeconds(100));
+    EXPECT_EQ(PlayerPrefs::GetString("LastDateTime"), "2026-05-06 07:09:49");
+    Restart();
+    engine::DateTime::SetNowForTests(now);
+    EXPECT_EQ(GameData::GetLastDateTime(), now.AddSeconds(100));
+
+    // Text in some other form (a phone's culture-dependent one) is not
+    // guessed at: it reads as now, and says so.
+    for (const char* bad : {"5/6/2026 7:09:49 AM", "", "2026-13-01 00:00:00"}) {
+        PlayerPrefs::SetString("LastDateTime", bad);
+        engine::Debug::Capture log;
+        EXPECT_EQ(GameData::GetLastDateTime(), now) << bad;
+        EXPECT_TRUE(log.Contains("LastDateTime")) << bad;
+    }
+}
+
+}  // namespace
