@@ -146,7 +146,7 @@ float ParticleSystem::time() const {
     return static_cast<float>(std::min(t, static_cast<double>(std::max(duration, 0.0f))));
 }
 
-void ParticleSystem::Spawn(int count) {
+void ParticleSystem::Spawn(int count, double bornAgo) {
     Runtime& r = *run_;
     const Transform* t = transform();
     std::uniform_real_distribution<float> u(0.0f, 1.0f);
@@ -188,6 +188,14 @@ void ParticleSystem::Spawn(int count) {
         p.rotation = Range(startRotation);
         p.spin = Range(rotationOverLifetime);
         p.color = randomStartColor ? Color::Lerp(startColor, startColorMax, u(r.random)) : startColor;
+        if (bornAgo > 0.0) {
+            const float age = static_cast<float>(bornAgo);
+            if (age >= p.lifetime) continue;
+            p.age = age;
+            p.velocity.y += kGravity * gravityModifier * age;
+            p.position += p.velocity * age;
+            p.rotation += p.spin * age;
+        }
         r.particles.push_back(p);
     }
 }
@@ -224,17 +232,23 @@ void ParticleSystem::Step(float dt, bool emit) {
         const double passStart = std::floor(a / len) * len;
         const double segEnd = std::min(b, passStart + len);
         const double la = a - passStart, lb = segEnd - passStart;
-        r.emitAccumulator += rateOverTime * (lb - la);
-        int n = static_cast<int>(std::floor(r.emitAccumulator));
+        const double toStepEnd = r.time - startDelay - segEnd;  // later segments of this step
+        // Each particle is born when the running count passes a whole number.
+        const double before = r.emitAccumulator;
+        r.emitAccumulator += std::max(0.0f, rateOverTime) * (lb - la);
+        const int n = static_cast<int>(std::floor(r.emitAccumulator));
         r.emitAccumulator -= n;
-        Spawn(n);
+        for (int j = 1; j <= n; ++j) {
+            const double born = la + (j - before) / rateOverTime;
+            Spawn(1, std::max(0.0, lb - born) + toStepEnd);
+        }
         for (const auto& burst : bursts) {
             const int cycles = burst.cycles > 0 ? burst.cycles : std::numeric_limits<int>::max();
             const double step = std::max(burst.interval, 1e-3f);
             for (int k = 0; k < cycles; ++k) {
                 const double at = burst.time + k * step;
                 if (at >= lb || at >= len) break;
-                if (at >= la) Spawn(burst.count);
+                if (at >= la) Spawn(burst.count, lb - at + toStepEnd);
             }
         }
         a = segEnd;

@@ -138,7 +138,8 @@ private:
     };
     std::vector<ParticleSystem*> Family(bool withChildren);
     void Step(float dt, bool emit);
-    void Spawn(int count);
+    // New particles, born `bornAgo` seconds before now (they have moved since).
+    void Spawn(int count, double bornAgo = 0.0);
     void EnsureSeed();
     float Range(Vector2 r);
     Color ColorAt(const Particle& p) const;
