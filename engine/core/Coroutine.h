@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace engine {
 
@@ -130,9 +131,24 @@ struct WaitForEndOfFrame {
     void await_resume() const noexcept {}
 };
 
+// GCC 12 destroys a lambda twice when the lambda expression is written
+// inside a co_await and its captures own memory (a string, a shared
+// pointer). Conditions that capture only pointers, references and numbers
+// may be written in place; the others must be named lambdas:
+//     auto loaded = [op] { return op->isDone; };
+//     co_await WaitUntil(loaded);
+template <class F>
+constexpr bool kSafeInPlaceCondition =
+    std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+
 struct WaitUntil {
     std::function<bool()> condition;
-    explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
+    template <class F>
+    explicit WaitUntil(F&& c) : condition(std::forward<F>(c)) {
+        static_assert(kSafeInPlaceCondition<F>,
+                      "this wait condition captures values that own memory: make it a named lambda first "
+                      "(auto ready = [..] { ... }; co_await WaitUntil(ready);)");
+    }
     bool await_ready() const { return false; }
     void await_suspend(IEnumerator::Handle h) const;
     void await_resume() const noexcept {}
@@ -140,7 +156,12 @@ struct WaitUntil {
 
 struct WaitWhile {
     std::function<bool()> condition;
-    explicit WaitWhile(std::function<bool()> c) : condition(std::move(c)) {}
+    template <class F>
+    explicit WaitWhile(F&& c) : condition(std::forward<F>(c)) {
+        static_assert(kSafeInPlaceCondition<F>,
+                      "this wait condition captures values that own memory: make it a named lambda first "
+                      "(auto busy = [..] { ... }; co_await WaitWhile(busy);)");
+    }
     bool await_ready() const { return false; }
     void await_suspend(IEnumerator::Handle h) const;
     void await_resume() const noexcept {}

@@ -34,10 +34,10 @@ void ClearSceneData::OnDestroy() { async.reset(); }
 engine::IEnumerator ClearSceneData::LoadNext() {
     async = engine::SceneManager::LoadSceneAsync(nextSceneName);
     std::shared_ptr<engine::AsyncOperation> pending = async;
-    // A named awaiter: a temporary one holding a capturing lambda is
-    // destroyed twice by GCC 12's coroutines.
-    engine::WaitUntil loaded([pending] { return pending->isDone; });
-    co_await loaded;
+    // A named lambda: one written inside the co_await, capturing the shared
+    // pointer, would be destroyed twice by GCC 12's coroutines.
+    auto loaded = [pending] { return pending->isDone; };
+    co_await engine::WaitUntil(loaded);
 }
 
 }  // namespace salon

@@ -284,3 +284,25 @@ TEST_F(RoutineTest, AnExceptionEndsOnlyThatRoutine) {
 }
 
 }  // namespace
+
+namespace {
+
+IEnumerator WaitsOnASharedFlag(std::shared_ptr<bool> flag, int* resumed) {
+    auto raised = [flag] { return *flag; };  // owns a shared pointer: named, as the engine requires
+    co_await WaitUntil(raised);
+    *resumed = Time::frameCount;
+}
+
+TEST_F(RoutineTest, NamedConditionsThatOwnTheirCapturesAreKeptAliveAndReleased) {
+    auto flag = std::make_shared<bool>(false);
+    int resumed = -1;
+    host->StartCoroutine(WaitsOnASharedFlag(flag, &resumed));
+    Frames(2);
+    EXPECT_EQ(resumed, -1);
+    *flag = true;
+    Frames(1);
+    EXPECT_EQ(resumed, 3);
+    EXPECT_EQ(flag.use_count(), 1) << "the routine's frame and its wait let go of the flag";
+}
+
+}  // namespace
