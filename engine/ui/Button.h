@@ -2,13 +2,13 @@
 // A control that calls its onClick listeners when tapped (pressed and
 // released on it) while interactable.
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UnityEvent.h"
+#include "engine/ui/UIEvent.h"
 
 namespace engine {
 
 class Button : public Selectable, public IPointerClickHandler {
 public:
-    using ButtonClickedEvent = UnityEvent<>;
+    using ButtonClickedEvent = UIEvent<>;
     ButtonClickedEvent onClick;
 
     void OnPointerClick(PointerEventData& e) override;

@@ -5,7 +5,7 @@
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
-#include "engine/ui/UnityEvent.h"
+#include "engine/ui/UIEvent.h"
 
 namespace engine {
 
@@ -16,7 +16,7 @@ class ScrollRect : public Component,
                    public IEndDragHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
-    using ScrollRectEvent = UnityEvent<Vector2>;
+    using ScrollRectEvent = UIEvent<Vector2>;
 
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;  // none: this element

@@ -3,7 +3,7 @@
 // covering `size` of it; onValueChanged hears every change.
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UnityEvent.h"
+#include "engine/ui/UIEvent.h"
 
 namespace engine {
 
@@ -13,7 +13,7 @@ class Scrollbar : public Selectable,
                   public IInitializePotentialDragHandler {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
-    using ScrollEvent = UnityEvent<float>;
+    using ScrollEvent = UIEvent<float>;
 
     Ref<RectTransform> handleRect;
     Direction direction = Direction::LeftToRight;

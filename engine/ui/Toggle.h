@@ -2,7 +2,7 @@
 // An on/off control: a tap flips isOn, shows or hides its check graphic and
 // calls onValueChanged. Toggles in one ToggleGroup are exclusive.
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UnityEvent.h"
+#include "engine/ui/UIEvent.h"
 
 namespace engine {
 
@@ -10,7 +10,7 @@ class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
-    using ToggleEvent = UnityEvent<bool>;
+    using ToggleEvent = UIEvent<bool>;
 
     Ref<Graphic> graphic;  // the check mark
     Ref<ToggleGroup> group;

@@ -38,7 +38,7 @@ struct PersistentCall {
 };
 
 template <class... Args>
-class UnityEvent {
+class UIEvent {
 public:
     using Listener = std::function<void(Args...)>;
 

@@ -1,4 +1,4 @@
-#include "engine/ui/UnityEvent.h"
+#include "engine/ui/UIEvent.h"
 
 namespace engine {
 
