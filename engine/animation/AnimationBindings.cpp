@@ -233,28 +233,37 @@ void AnimatedProperty::SetAsset(Transform* root, const std::string& path) {
 }
 
 void AnimationPose::BlendFloat(size_t property, float value, float weight) {
+    if (property >= floats_.size()) floats_.resize(property + 1);
     FloatSlot& s = floats_[property];
-    if (!s.set || weight >= 1.0f) {
+    if (!s.set) {
         s.value = value;
         s.set = true;
+        touchedFloats_.push_back(property);
+    } else if (weight >= 1.0f) {
+        s.value = value;
     } else {
         s.value += (value - s.value) * weight;
     }
 }
 
 void AnimationPose::BlendAsset(size_t property, const std::string* path, float weight) {
+    if (property >= assets_.size()) assets_.resize(property + 1);
     AssetSlot& s = assets_[property];
     // A switch has no in-between: the heavier state decides.
-    if (!s.set || weight >= 0.5f) {
+    if (!s.set) {
         s.path = path;
-        s.weight = weight;
         s.set = true;
+        touchedAssets_.push_back(property);
+    } else if (weight >= 0.5f) {
+        s.path = path;
     }
 }
 
 void AnimationPose::Clear() {
-    floats_.clear();
-    assets_.clear();
+    for (size_t i : touchedFloats_) floats_[i].set = false;
+    for (size_t i : touchedAssets_) assets_[i].set = false;
+    touchedFloats_.clear();
+    touchedAssets_.clear();
 }
 
 size_t AnimationBindings::PropertyFor(const CurveBinding& b) {
@@ -294,10 +303,10 @@ void AnimationBindings::Sample(const std::shared_ptr<AnimationClip>& clip, doubl
 }
 
 void AnimationBindings::Apply(Transform* root, AnimationPose& pose) {
-    for (auto& [i, slot] : pose.floats_)
-        if (slot.set && i < properties_.size()) properties_[i].SetFloat(root, slot.value);
-    for (auto& [i, slot] : pose.assets_)
-        if (slot.set && slot.path && i < properties_.size()) properties_[i].SetAsset(root, *slot.path);
+    for (size_t i : pose.touchedFloats_)
+        if (i < properties_.size()) properties_[i].SetFloat(root, pose.floats_[i].value);
+    for (size_t i : pose.touchedAssets_)
+        if (i < properties_.size() && pose.assets_[i].path) properties_[i].SetAsset(root, *pose.assets_[i].path);
     pose.Clear();
 }
 

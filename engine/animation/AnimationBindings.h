@@ -49,12 +49,13 @@ private:
     std::map<std::string, std::shared_ptr<void>> assets_;  // loaded per key path
 };
 
-// Sampled values of one frame, blended state by state, then written.
+// Sampled values of one frame, blended state by state, then written. Slots
+// are indexed by property; only the touched ones are visited.
 class AnimationPose {
 public:
     void BlendFloat(size_t property, float value, float weight);
     void BlendAsset(size_t property, const std::string* path, float weight);
-    bool empty() const { return floats_.empty() && assets_.empty(); }
+    bool empty() const { return touchedFloats_.empty() && touchedAssets_.empty(); }
     void Clear();
 
 private:
@@ -65,11 +66,11 @@ private:
     };
     struct AssetSlot {
         const std::string* path = nullptr;
-        float weight = 0.0f;
         bool set = false;
     };
-    std::map<size_t, FloatSlot> floats_;
-    std::map<size_t, AssetSlot> assets_;
+    std::vector<FloatSlot> floats_;
+    std::vector<AssetSlot> assets_;
+    std::vector<size_t> touchedFloats_, touchedAssets_;
 };
 
 class AnimationBindings {

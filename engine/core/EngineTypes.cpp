@@ -1,5 +1,6 @@
 #include "engine/core/EngineTypes.h"
 
+#include "engine/animation/MotionSetup.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/resources/Prefab.h"
@@ -12,6 +13,7 @@ void RegisterEngineTypes() {
     done = true;
     TypeRegistry::Register<Transform>("Transform");
     Prefab::RegisterLoaders();
+    RegisterMotionTypes();
 }
 
 }  // namespace engine
