@@ -40,17 +40,10 @@ void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
     if (!gameObject_ || !gameObject_->isLive() || !gameObject_->activeInHierarchy() || !internal_.awakeCalled) return;
-    if (value) {
-        if (!internal_.enableCalled) {
-            internal_.enableCalled = true;
-            Engine::Guard("OnEnable", this, [this] { OnEnable(); });
-            if (internal_.enableCalled) Engine::OnComponentEnabled(this);
-        }
-    } else if (internal_.enableCalled) {
-        internal_.enableCalled = false;
-        Engine::OnComponentDisabled(this);
-        Engine::Guard("OnDisable", this, [this] { OnDisable(); });
-    }
+    if (value)
+        Engine::RunOnEnable(this);
+    else
+        Engine::RunOnDisable(this);
 }
 
 const std::string& Component::TypeName() const { return TypeRegistry::Of(*this).name; }

@@ -146,12 +146,7 @@ void DestroyObjectNow(GameObject* go) {
             Component* c = g->components()[i].get();
             routines::StopAll(c);
             routines::CancelInvokes(c, nullptr);
-            auto& in = c->internal();
-            if (in.enableCalled) {
-                in.enableCalled = false;
-                Engine::OnComponentDisabled(c);
-                Engine::Guard("OnDisable", c, [c] { c->OnDisable(); });
-            }
+            Engine::RunOnDisable(c);
         }
     }
     for (GameObject* g : objects) {
@@ -173,13 +168,8 @@ void DestroyComponentNow(Component* c) {
     }
     routines::StopAll(c);
     routines::CancelInvokes(c, nullptr);
-    auto& in = c->internal();
-    if (in.enableCalled) {
-        in.enableCalled = false;
-        Engine::OnComponentDisabled(c);
-        Engine::Guard("OnDisable", c, [c] { c->OnDisable(); });
-    }
-    if (in.awakeCalled) Engine::Guard("OnDestroy", c, [c] { c->OnDestroy(); });
+    Engine::RunOnDisable(c);
+    if (c->internal().awakeCalled) Engine::Guard("OnDestroy", c, [c] { c->OnDestroy(); });
     if (go) GameObject::Access::RemoveComponent(go, c).reset();
 }
 
@@ -318,6 +308,22 @@ void Engine::Shutdown() {
     Time::frameCount = 0;
     Time::fixedDeltaTime = 0.02f;
     Application::isPlaying = false;
+}
+
+void Engine::RunOnEnable(Component* c) {
+    auto& in = c->internal();
+    if (in.enableCalled) return;
+    in.enableCalled = true;
+    Guard("OnEnable", c, [c] { c->OnEnable(); });
+    if (in.enableCalled) OnComponentEnabled(c);  // unless OnEnable turned it off again
+}
+
+void Engine::RunOnDisable(Component* c) {
+    auto& in = c->internal();
+    if (!in.enableCalled) return;
+    in.enableCalled = false;
+    OnComponentDisabled(c);
+    Guard("OnDisable", c, [c] { c->OnDisable(); });
 }
 
 void Engine::OnComponentEnabled(Component* c) {

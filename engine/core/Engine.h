@@ -46,6 +46,10 @@ public:
     static void Shutdown();
 
     // --- internal hooks used by GameObject and Component ---
+    // OnEnable / OnDisable with the bookkeeping around them; each does
+    // nothing when the component is already in that state.
+    static void RunOnEnable(Component* c);
+    static void RunOnDisable(Component* c);
     static void OnComponentEnabled(Component* c);
     static void OnComponentDisabled(Component* c);
     static void QueueStart(Component* c);

@@ -23,11 +23,9 @@ void Activate(GameObject* go) {
             Engine::Guard("Awake", c, [c] { c->Awake(); });
             if (!go->activeInHierarchy()) return;  // Awake turned the object off
         }
-        if (c->enabled() && !in.enableCalled) {
-            in.enableCalled = true;
-            Engine::Guard("OnEnable", c, [c] { c->OnEnable(); });
-            if (!go->activeInHierarchy()) return;
-            if (in.enableCalled) Engine::OnComponentEnabled(c);
+        if (c->enabled()) {
+            Engine::RunOnEnable(c);
+            if (!go->activeInHierarchy()) return;  // OnEnable turned the object off
         }
     }
 }
@@ -36,13 +34,8 @@ void Deactivate(GameObject* go) {
     const auto& comps = go->components();
     for (size_t i = 0; i < comps.size(); ++i) {
         Component* c = comps[i].get();
-        auto& in = c->internal();
         routines::StopAll(c);  // routines end with their object's activity
-        if (in.enableCalled) {
-            in.enableCalled = false;
-            Engine::OnComponentDisabled(c);
-            Engine::Guard("OnDisable", c, [c] { c->OnDisable(); });
-        }
+        Engine::RunOnDisable(c);
     }
 }
 
@@ -140,11 +133,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
         auto& in = c->internal();
         in.awakeCalled = true;
         Engine::Guard("Awake", c, [c] { c->Awake(); });
-        if (activeInHierarchy_ && c->enabled() && !in.enableCalled) {
-            in.enableCalled = true;
-            Engine::Guard("OnEnable", c, [c] { c->OnEnable(); });
-            if (in.enableCalled) Engine::OnComponentEnabled(c);
-        }
+        if (activeInHierarchy_ && c->enabled()) Engine::RunOnEnable(c);
     }
     return c;
 }
