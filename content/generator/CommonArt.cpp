@@ -150,15 +150,11 @@ void WriteCommon(const Output& out) {
     RenderPicture(out, "Texture/Tool/BlackheadSticker/0", DrawNoseStrip);
     WriteAcnePrefab(out, 0);
     WriteAcnePrefab(out, 1);
-    Json pop{{"name", "StudPop"},
-             {"length", 0.35},
-             {"wrapMode", "Once"},
-             {"curves", Json::array({Json{{"path", ""},
-                                          {"property", "localScale"},
-                                          {"keys", Json::array({Json{{"time", 0.0}, {"value", {0.2, 0.2, 1.0}}},
-                                                                Json{{"time", 0.22}, {"value", {1.25, 1.25, 1.0}}},
-                                                                Json{{"time", 0.35}, {"value", {1.0, 1.0, 1.0}}}})}}})}};
-    out.WriteText("Animation/Common/StudPop.anim.json", pop.dump(1, '\t') + "\n");
+    // A stud pops in when the nailer sets it.
+    Json keys = Json::array({Json::array({0.0, {0.2, 0.2, 1.0}}), Json::array({0.22, {1.25, 1.25, 1.0}}),
+                             Json::array({0.35, {1.0, 1.0, 1.0}})});
+    Json pop{{"length", 0.35}, {"wrapMode", "Once"}, {"curves", Json::array({Json{{"property", "localScale"}, {"keys", keys}}})}};
+    out.WriteText("Animation/Common/StudPop.anim", pop.dump(1, '\t') + "\n");
 }
 
 }  // namespace salon::gen

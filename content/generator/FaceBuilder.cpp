@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "CommonArt.h"
 #include "DressUp.h"
 #include "HairArt.h"
 #include "SortOrder.h"
@@ -429,6 +430,9 @@ void FaceBuilder::BuildCleanup() {
     for (size_t i = 0; i < acne.size(); ++i)
         root_.At("Face/Cleanup/AMPos/AMPos" + std::to_string(i + 1)).Pos(acne[i].x, acne[i].y);
     Marker("Face/Cleanup/VirtualBox", art_.NoseStripCentre(), 1.0);
+    // The spot the squeeze needle treats, as it looks on this face.
+    bool africa = spec_.name == "AfricaManFace" || spec_.name == "AfricaGirlFace";
+    Picture(ToolTex("SqueezeNeedle", "0"), [acne, africa](cairo_t* cr) { DrawAcneSpot(cr, acne[0].x, acne[0].y, 0, africa); });
     (void)s;
 }
 
@@ -604,20 +608,19 @@ void FaceBuilder::BuildCorrections() {
         Json anis = Json::array();
         for (const Clip& c : organs[id]) {
             std::string res = "Animation/" + spec_.name + "/" + c.name;
-            Json clip{{"name", c.name},
-                      {"length", 1.0},
+            Json keys = Json::array({Json::array({0.0, {c.from, c.from, 1.0}}), Json::array({1.0, {1.0, 1.0, 1.0}})});
+            Json clip{{"length", 1.0},
                       {"wrapMode", "Once"},
-                      {"curves", Json::array({Json{{"path", ""},
-                                                   {"property", "localScale"},
-                                                   {"keys", Json::array({Json{{"time", 0.0}, {"value", {c.from, c.from, 1.0}}},
-                                                                         Json{{"time", 1.0}, {"value", {1.0, 1.0, 1.0}}}})}}})}};
-            out_.WriteText(res + ".anim.json", clip.dump(1, '\t') + "\n");
+                      {"curves", Json::array({Json{{"property", "localScale"}, {"keys", keys}}})}};
+            out_.WriteText(res + ".anim", clip.dump(1, '\t') + "\n");
             root_.At(c.object).Add(Json{{"type", "Animation"},
                                         {"clip", res},
                                         {"clips", Json::array({res})},
                                         {"playAutomatically", false}});
             anis.push_back(Json{{"AniName", c.name}, {"ani", Ref(c.object, "Animation")}});
         }
+        Draw first = organs[id][0].object == "Face/Nose" ? art_.Nose() : art_.Mouth(MouthLook::NaturalClosed, {});
+        Picture(ToolTex("Correct", std::to_string(id)), first);
         list.push_back(Json{{"id", int(id)}, {"OrganAnis", anis}});
     }
     if (Json* item = root_.Component("LevelItem")) (*item)["listOrgans"] = list;

@@ -1,5 +1,5 @@
-// salon_content_gen: draws every picture, synthesises every sound and writes
-// the face templates and generated data of the salon into the content tree.
+// salon_content_gen: draws every picture of the salon and writes the face
+// templates and generated data files into the content tree.
 //
 //   salon_content_gen --out <content dir> --catalogue <LevelCatalogue.json>
 //
