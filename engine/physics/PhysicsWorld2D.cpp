@@ -82,14 +82,6 @@ const void* GroupOf(Collider2D* c) {
 
 }  // namespace
 
-struct PhysicsWorld2D::Event {
-    enum Kind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
-    Kind kind;
-    Ref<Collider2D> a, b;
-    std::vector<ContactPoint2D> contacts;  // as `a` sees them (normals toward a)
-    Vector2 relativeVelocity;              // of b relative to a
-};
-
 PhysicsWorld2D& PhysicsWorld2D::Get() {
     // Never destroyed: colliders in assets may be freed after static teardown.
     static PhysicsWorld2D* w = new PhysicsWorld2D();
@@ -129,7 +121,7 @@ void PhysicsWorld2D::Remove(Collider2D* c, bool quiet) {
         if (a == c || b == c || !a || !b) {
             if (!quiet && a && b)
                 exits.push_back({it->second.trigger ? Event::TriggerExit : Event::CollisionExit, it->second.a,
-                                 it->second.b, {}, {}});
+                                 it->second.b, {}, {}, it->second.toldA, it->second.toldB});
             it = contacts_.erase(it);
         } else {
             ++it;
@@ -497,11 +489,16 @@ void PhysicsWorld2D::UpdateContacts() {
     for (const auto& [key, pair] : contacts_) {
         auto it = now.find(key);
         if (it != now.end() && it->second.trigger == pair.trigger) continue;
-        events.push_back({pair.trigger ? Event::TriggerExit : Event::CollisionExit, pair.a, pair.b, {}, {}});
+        events.push_back({pair.trigger ? Event::TriggerExit : Event::CollisionExit, pair.a, pair.b, {}, {},
+                          pair.toldA, pair.toldB});
     }
-    for (const auto& [key, pair] : now) {
+    for (auto& [key, pair] : now) {
         auto it = contacts_.find(key);
         const bool lasting = it != contacts_.end() && it->second.trigger == pair.trigger;
+        if (lasting) {
+            pair.toldA = it->second.toldA;
+            pair.toldB = it->second.toldB;
+        }
         Event::Kind kind = pair.trigger ? (lasting ? Event::TriggerStay : Event::TriggerEnter)
                                         : (lasting ? Event::CollisionStay : Event::CollisionEnter);
         Vector2 rel = VelocityOf(pair.b.get()) - VelocityOf(pair.a.get());
@@ -539,57 +536,89 @@ Collision2D CollisionFor(Collider2D* self, Collider2D* other, const std::vector<
 }  // namespace
 
 void PhysicsWorld2D::Dispatch(const Event& e) {
+    const bool ending = e.kind == Event::TriggerExit || e.kind == Event::CollisionExit;
+    if (ending) {
+        // Only a side that heard the enter hears the exit.
+        if (e.tellA && !Deliver(e, 0)) return;
+        if (e.tellB) Deliver(e, 1);
+        return;
+    }
+    const Collider2D* a = e.a.get();
+    const Collider2D* b = e.b.get();
+    if (!a || !b) return;
+    const Key key{a->GetInstanceID(), b->GetInstanceID()};
+    const bool enter = e.kind == Event::TriggerEnter || e.kind == Event::CollisionEnter;
     for (int side = 0; side < 2; ++side) {
-        Collider2D* self = (side == 0 ? e.a : e.b).get();
-        Collider2D* other = (side == 0 ? e.b : e.a).get();
-        if (!self || !other) return;  // a receiver destroyed one of them
-        std::vector<ContactPoint2D> contacts = e.contacts;
-        Vector2 rel = e.relativeVelocity;
-        if (side == 1) {
-            for (auto& p : contacts) p.normal = -p.normal;  // toward b
-            rel = -rel;
+        auto it = contacts_.find(key);
+        if (it == contacts_.end()) {
+            // A handler of the first side ended the contact (switched a
+            // collider off) and its exit went to that side: the second side
+            // still hears the enter, then the exit, while both exist.
+            if (enter && side == 1 && Deliver(e, 1)) {
+                Event exit = e;
+                exit.kind = e.kind == Event::TriggerEnter ? Event::TriggerExit : Event::CollisionExit;
+                Deliver(exit, 1);
+            }
+            return;
         }
-        Collision2D collision;
-        const bool isCollision = e.kind >= Event::CollisionEnter;
-        if (isCollision) collision = CollisionFor(self, other, contacts, rel);
-        for (GameObject* go : ReceiversOf(self)) {
-            Ref<GameObject> alive(go);
-            Ref<Collider2D> otherAlive(other);
-            for (size_t i = 0; alive && otherAlive && i < go->components().size(); ++i) {
-                Component* comp = go->components()[i].get();
-                if (!isCollision) {
-                    auto* h = dynamic_cast<ITriggerHandler2D*>(comp);
-                    if (!h) continue;
-                    switch (e.kind) {
-                        case Event::TriggerEnter:
-                            Engine::Guard("OnTriggerEnter2D", comp, [&] { h->OnTriggerEnter2D(other); });
-                            break;
-                        case Event::TriggerStay:
-                            Engine::Guard("OnTriggerStay2D", comp, [&] { h->OnTriggerStay2D(other); });
-                            break;
-                        default:
-                            Engine::Guard("OnTriggerExit2D", comp, [&] { h->OnTriggerExit2D(other); });
-                            break;
-                    }
-                } else {
-                    auto* h = dynamic_cast<ICollisionHandler2D*>(comp);
-                    if (!h) continue;
-                    switch (e.kind) {
-                        case Event::CollisionEnter:
-                            Engine::Guard("OnCollisionEnter2D", comp, [&] { h->OnCollisionEnter2D(collision); });
-                            break;
-                        case Event::CollisionStay:
-                            Engine::Guard("OnCollisionStay2D", comp, [&] { h->OnCollisionStay2D(collision); });
-                            break;
-                        default:
-                            Engine::Guard("OnCollisionExit2D", comp, [&] { h->OnCollisionExit2D(collision); });
-                            break;
-                    }
+        bool& told = side == 0 ? it->second.toldA : it->second.toldB;
+        if (!enter && !told) continue;
+        told = true;
+        if (!Deliver(e, side)) return;
+    }
+}
+
+bool PhysicsWorld2D::Deliver(const Event& e, int side) {
+    Collider2D* self = (side == 0 ? e.a : e.b).get();
+    Collider2D* other = (side == 0 ? e.b : e.a).get();
+    if (!self || !other) return false;  // a receiver destroyed one of them
+    std::vector<ContactPoint2D> contacts = e.contacts;
+    Vector2 rel = e.relativeVelocity;
+    if (side == 1) {
+        for (auto& p : contacts) p.normal = -p.normal;  // toward b
+        rel = -rel;
+    }
+    const bool isCollision = e.kind >= Event::CollisionEnter;
+    Collision2D collision;
+    if (isCollision) collision = CollisionFor(self, other, contacts, rel);
+    Ref<Collider2D> otherAlive(other);
+    for (GameObject* go : ReceiversOf(self)) {
+        Ref<GameObject> alive(go);
+        for (size_t i = 0; alive && otherAlive && i < go->components().size(); ++i) {
+            Component* comp = go->components()[i].get();
+            if (!isCollision) {
+                auto* h = dynamic_cast<ITriggerHandler2D*>(comp);
+                if (!h) continue;
+                switch (e.kind) {
+                    case Event::TriggerEnter:
+                        Engine::Guard("OnTriggerEnter2D", comp, [&] { h->OnTriggerEnter2D(other); });
+                        break;
+                    case Event::TriggerStay:
+                        Engine::Guard("OnTriggerStay2D", comp, [&] { h->OnTriggerStay2D(other); });
+                        break;
+                    default:
+                        Engine::Guard("OnTriggerExit2D", comp, [&] { h->OnTriggerExit2D(other); });
+                        break;
+                }
+            } else {
+                auto* h = dynamic_cast<ICollisionHandler2D*>(comp);
+                if (!h) continue;
+                switch (e.kind) {
+                    case Event::CollisionEnter:
+                        Engine::Guard("OnCollisionEnter2D", comp, [&] { h->OnCollisionEnter2D(collision); });
+                        break;
+                    case Event::CollisionStay:
+                        Engine::Guard("OnCollisionStay2D", comp, [&] { h->OnCollisionStay2D(collision); });
+                        break;
+                    default:
+                        Engine::Guard("OnCollisionExit2D", comp, [&] { h->OnCollisionExit2D(collision); });
+                        break;
                 }
             }
-            if (!e.a || !e.b) return;
         }
+        if (!e.a || !e.b) return false;
     }
+    return true;
 }
 
 }  // namespace engine

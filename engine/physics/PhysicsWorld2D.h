@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/physics/ContactHandlers2D.h"
 
 class b2World;
 class b2Fixture;
@@ -49,9 +50,17 @@ private:
     struct Pair {
         Ref<Collider2D> a, b;
         bool trigger = false;
+        bool toldA = false, toldB = false;  // each side has heard the enter
     };
     using Key = std::pair<int64_t, int64_t>;
-    struct Event;
+    struct Event {
+        enum Kind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
+        Kind kind;
+        Ref<Collider2D> a, b;
+        std::vector<ContactPoint2D> contacts;  // as `a` sees them (normals toward a)
+        Vector2 relativeVelocity;              // of b relative to a
+        bool tellA = true, tellB = true;       // for exits: the sides that heard the enter
+    };
 
     void SyncBody(Rigidbody2D* rb);
     void SyncCollider(Collider2D* c);
@@ -60,6 +69,8 @@ private:
     void WriteBack(Rigidbody2D* rb);
     void UpdateContacts();
     void Dispatch(const Event& e);
+    // Calls one side's handlers; false when a handler destroyed a collider.
+    bool Deliver(const Event& e, int side);
 
     std::unique_ptr<b2World> world_;
     std::vector<Collider2D*> colliders_;

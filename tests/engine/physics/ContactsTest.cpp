@@ -198,5 +198,21 @@ TEST_F(Contacts, AHandlerThatDestroysTheOtherSideIsSafe) {
     EXPECT_EQ(mouth->GetComponent<ContactLog>()->Kinds(), (std::vector<std::string>{"TriggerEnter", "TriggerExit"}));
 }
 
+TEST_F(Contacts, ContactEndedByAHandlerStillReachesBothSidesInOrder) {
+    // The slot switches the piece's collider off as soon as it is touched.
+    class Closer : public Component, public ITriggerHandler2D {
+    public:
+        void OnTriggerEnter2D(Collider2D* other) override { other->SetEnabled(false); }
+    };
+    GameObject* slot = MakeBox("Slot", {0, 0, 0}, Body::None, true);
+    slot->AddComponent<Closer>();
+    GameObject* piece = MakeBox("Piece", {0.3f, 0, 0}, Body::Kinematic, true);
+    Frames(2);
+    const std::vector<std::string> both{"TriggerEnter", "TriggerExit"};
+    EXPECT_EQ(slot->GetComponent<ContactLog>()->Kinds(), both);
+    EXPECT_EQ(piece->GetComponent<ContactLog>()->Kinds(), both);
+    EXPECT_EQ(piece->GetComponent<ContactLog>()->stays, 0);
+}
+
 }  // namespace
 }  // namespace engine
