@@ -98,7 +98,3 @@ private:
 };
 
 }  // namespace engine
-
-ENUM_NAMES(engine::WrapMode, {engine::WrapMode::Default, "Default"}, {engine::WrapMode::Once, "Once"},
-           {engine::WrapMode::Loop, "Loop"}, {engine::WrapMode::PingPong, "PingPong"},
-           {engine::WrapMode::ClampForever, "ClampForever"})

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "engine/animation/AnimationCurve.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -93,3 +94,7 @@ public:
 };
 
 }  // namespace engine
+
+ENUM_NAMES(engine::WrapMode, {engine::WrapMode::Default, "Default"}, {engine::WrapMode::Once, "Once"},
+           {engine::WrapMode::Loop, "Loop"}, {engine::WrapMode::PingPong, "PingPong"},
+           {engine::WrapMode::ClampForever, "ClampForever"})
