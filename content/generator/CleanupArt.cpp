@@ -11,30 +11,29 @@ using namespace art;
 namespace {
 
 void MudBlob(cairo_t* cr, Random& rnd, Pt c, double rx, double ry) {
-    std::vector<Pt> pts;
-    for (int i = 0; i < 9; ++i) {
-        double a = i * 2 * M_PI / 9;
-        double k = rnd.Range(0.75, 1.15);
-        pts.push_back({c.x + std::cos(a) * rx * k, c.y + std::sin(a) * ry * k});
-    }
-    cairo_new_path(cr);
-    SmoothClosed(cr, pts);
-    Source(cr, Hex(0x8B6A4E, 0.82));
-    cairo_fill_preserve(cr);
-    FillRadial(cr, c.x - rx * 0.2, c.y - ry * 0.3, std::max(rx, ry) * 1.1, Hex(0xA88664, 0.9), Hex(0x6E5038, 0.9));
-    Stroke(cr, Hex(0x5A3E2A, 0.6), 2.2);
-    cairo_new_path(cr);
-    for (int i = 0; i < 7; ++i) {
+    // A smear of mud: a soft-edged body, darker clumps and a wet shine.
+    for (int layer = 0; layer < 3; ++layer) {
+        std::vector<Pt> pts;
+        double k0 = 1.0 - layer * 0.28;
+        for (int i = 0; i < 10; ++i) {
+            double a = i * 2 * M_PI / 10;
+            double k = rnd.Range(0.7, 1.12) * k0;
+            pts.push_back({c.x + std::cos(a) * rx * k + rnd.Range(-4, 4), c.y + std::sin(a) * ry * k});
+        }
         cairo_new_path(cr);
-        Ellipse(cr, c.x + rnd.Range(-rx * 0.6, rx * 0.6), c.y + rnd.Range(-ry * 0.5, ry * 0.5), rnd.Range(1.5, 3.5),
-                rnd.Range(1.5, 3));
-        Source(cr, Hex(0x4A3222, 0.8));
+        SmoothClosed(cr, pts);
+        Rgba col = layer == 0 ? Hex(0x9A7A58, 0.55) : (layer == 1 ? Hex(0x80603F, 0.7) : Hex(0x6A4C30, 0.75));
+        Source(cr, col);
         cairo_fill(cr);
     }
-    cairo_new_path(cr);
-    Ellipse(cr, c.x - rx * 0.3, c.y - ry * 0.35, rx * 0.3, ry * 0.16);
-    Source(cr, Hex(0xFFFFFF, 0.25));
-    cairo_fill(cr);
+    for (int i = 0; i < 9; ++i) {
+        cairo_new_path(cr);
+        Ellipse(cr, c.x + rnd.Range(-rx * 0.7, rx * 0.7), c.y + rnd.Range(-ry * 0.6, ry * 0.6), rnd.Range(1.5, 3.8),
+                rnd.Range(1.5, 3.2));
+        Source(cr, Hex(0x4A3222, 0.75));
+        cairo_fill(cr);
+    }
+    Glow(cr, c.x - rx * 0.25, c.y - ry * 0.3, rx * 0.35, ry * 0.16, Hex(0xFFFFFF, 0.25));
 }
 
 // Short hair strokes filling an elliptic area, avoiding `hole` when given.
@@ -87,7 +86,7 @@ Draw FaceArt::ShaverHair(int id) const {
     return [this, id](cairo_t* cr) {
         Random rnd(f_.seed + 200 + id);
         Rgba c = f_.species == Species::Human ? Shade(f_.brow, 0.05) : Shade(f_.skin, -0.35);
-        if (!f_.male && f_.species == Species::Human) c = WithAlpha(Mix(f_.brow, f_.skinShade, 0.35), 0.8);
+        if (!f_.male && f_.species == Species::Human) c = WithAlpha(Mix(f_.brow, f_.skinShade, 0.55), 0.7);
         auto lips = [this](Pt p) {
             double dx = p.x / (s_.mouthW / 2 + 6), dy = (p.y - s_.mouthY) / (s_.lowerLip + 8);
             return dx * dx + dy * dy < 1;
@@ -116,8 +115,8 @@ Draw FaceArt::ShaverHair(int id) const {
             // Fuzz over the upper lip and on the chin; a real stubble for men.
             int dense = f_.male ? 3 : 1;
             Pt lipTop{0, (s_.noseY + s_.mouthY) / 2 + 4};
-            HairPatch(cr, rnd, lipTop, s_.mouthW * 0.62, 17, 110 * dense, c, f_.male ? 6 : 8, 1.4, lips);
-            HairPatch(cr, rnd, {0, s_.chinY - 34}, 46 + 20 * dense, 20, 50 * dense, c, f_.male ? 6 : 7, 1.5, lips);
+            HairPatch(cr, rnd, lipTop, s_.mouthW * 0.62, 17, f_.male ? 330 : 80, c, f_.male ? 6 : 7, 1.4, lips);
+            HairPatch(cr, rnd, {0, s_.chinY - 34}, 46 + 20 * dense, 20, f_.male ? 150 : 30, c, f_.male ? 6 : 6, 1.5, lips);
             if (f_.male) {
                 for (int side : {-1, 1})
                     HairPatch(cr, rnd, {side * (s_.jawW - 30), s_.jawY - 10}, 40, 48, 130, c, 6, 1.6, nullptr);

@@ -202,7 +202,7 @@ void FaceBuilder::BuildEye(int side) {
         std::vector<Member> lens;
         for (const char* kind : {"Lenses", "ALenses"})
             for (int tid : {0, 1}) {
-                lens.push_back({ToolTex(kind, std::to_string(tid)), art_.Iris(1, true, LensLook(0))});
+                lens.push_back({ToolTex(kind, std::to_string(tid)), art_.Iris(1, true, LensLook(spec_.lens))});
                 for (int k : StyleIds("Lenses"))
                     lens.push_back({ToolTex(kind, std::to_string(tid) + "-" + std::to_string(k)),
                                     art_.Iris(1, true, LensLook(k))});

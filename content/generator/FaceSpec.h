@@ -43,11 +43,11 @@ struct FaceShape {
     double cheekY = -30, cheekW = 248;
     double jawY = 105, jawW = 182;
     double chinY = 190, chinW = 66;
-    double eyeX = 122, eyeY = -95, eyeW = 126, eyeH = 72, eyeTilt = 4;
-    double irisR = 33;
-    double browY = -200, browLen = 118, browThick = 15, browArch = 14;
-    double noseY = 30, noseW = 30;
-    double mouthY = 108, mouthW = 112, upperLip = 16, lowerLip = 21;
+    double eyeX = 124, eyeY = -84, eyeW = 130, eyeH = 74, eyeTilt = 4;
+    double irisR = 34;
+    double browY = -188, browLen = 118, browThick = 15, browArch = 14;
+    double noseY = 38, noseW = 30;
+    double mouthY = 114, mouthW = 112, upperLip = 16, lowerLip = 21;
     double earY = -60, earH = 74, earW = 46;
     double neckW = 92;
 };
@@ -72,6 +72,7 @@ struct FaceSpec {
     Rgba skin, skinShade, skinLine, skinGlow;
     Rgba lipNatural, blushNatural;
     Rgba iris;
+    int lens = 0;  // the lens look when the face offers no lens options
     Rgba brow;
     HairLook hair;
     std::vector<HairLook> hairOptions;  // the dress-up hairstyles

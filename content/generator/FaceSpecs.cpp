@@ -34,6 +34,7 @@ std::vector<FaceSpec> Build() {
     {  // A student with porcelain skin and a soft single lid.
         FaceSpec f;
         f.name = "KoreaGirlFace";
+        f.lens = 5;
         f.seed = 11;
         Skin(f, 0xF9DCC8, 0xEDBBA3, 0xC98E78, 0xE3A39A, 0xF59A9A);
         FaceShape& s = f.shape;
@@ -58,6 +59,7 @@ std::vector<FaceSpec> Build() {
     {  // A flamboyant young man with a quiff who wants the full glam.
         FaceSpec f;
         f.name = "SoGayFace";
+        f.lens = 4;
         f.male = true;
         f.seed = 23;
         Skin(f, 0xEFC9A6, 0xD9A47E, 0xB07A58, 0xCE8F7E, 0xEE9A8C);
@@ -77,7 +79,7 @@ std::vector<FaceSpec> Build() {
         s.lowerLip = 18;
         f.iris = Hex(0x6B4A2A);
         f.brow = Hex(0x4A3B30);
-        f.hair = Hair(HairStyle::Quiff, 0x7A6A5C);
+        f.hair = Hair(HairStyle::Quiff, 0x8A5A3C);
         f.hairOptions = {Hair(HairStyle::Pixie, 0xE8DCC4), Hair(HairStyle::Quiff, 0xE79AB6)};
         f.monolid = true;
         f.darkCircles = true;
@@ -89,6 +91,7 @@ std::vector<FaceSpec> Build() {
     {  // A mother with a round face and a chin-length bob.
         FaceSpec f;
         f.name = "AsianWomenFace";
+        f.lens = 6;
         f.seed = 37;
         Skin(f, 0xF1C9A5, 0xDDA581, 0xB87C5D, 0xD49486, 0xEE9588);
         FaceShape& s = f.shape;
@@ -113,6 +116,7 @@ std::vector<FaceSpec> Build() {
     {  // A big-hearted man with a full beard and heavy lids.
         FaceSpec f;
         f.name = "AfricaManFace";
+        f.lens = 2;
         f.male = true;
         f.seed = 41;
         Skin(f, 0x8A5537, 0x6E3F27, 0x4A2817, 0x7A4334, 0xB8604E);
@@ -145,6 +149,7 @@ std::vector<FaceSpec> Build() {
     {  // A freckled redhead with a heart-shaped face.
         FaceSpec f;
         f.name = "EuropeGrilFace";
+        f.lens = 4;
         f.seed = 53;
         Skin(f, 0xFBE0D4, 0xEFC0B1, 0xD1957F, 0xE79A95, 0xF7908F);
         FaceShape& s = f.shape;
@@ -173,6 +178,7 @@ std::vector<FaceSpec> Build() {
     {  // A bubbly girl with big eyes and twin buns.
         FaceSpec f;
         f.name = "AsianGrilFace";
+        f.lens = 1;
         f.seed = 67;
         Skin(f, 0xFADCC4, 0xEDB99C, 0xCE9074, 0xEB9C99, 0xF89A9E);
         FaceShape& s = f.shape;
@@ -198,6 +204,7 @@ std::vector<FaceSpec> Build() {
     {  // A graceful woman with golden skin and long side-parted waves.
         FaceSpec f;
         f.name = "ThailandFace";
+        f.lens = 2;
         f.seed = 71;
         Skin(f, 0xE2B183, 0xC98F60, 0xA06A42, 0xC07C6A, 0xE08878);
         FaceShape& s = f.shape;
@@ -222,6 +229,7 @@ std::vector<FaceSpec> Build() {
     {  // A cheerful girl with rich dark skin and afro puffs.
         FaceSpec f;
         f.name = "AfricaGirlFace";
+        f.lens = 3;
         f.seed = 83;
         Skin(f, 0x6E4029, 0x56301D, 0x3A1E10, 0x6A3428, 0xA8524A);
         FaceShape& s = f.shape;
@@ -250,6 +258,7 @@ std::vector<FaceSpec> Build() {
     {  // A tiger cub with tangled fur.
         FaceSpec f;
         f.name = "AnimalTigerFace";
+        f.lens = 2;
         f.species = Species::Tiger;
         f.seed = 97;
         Skin(f, 0xF39A3B, 0xD9782A, 0x8A4A1C, 0xE98A8A, 0xFF9A8A);
@@ -288,19 +297,21 @@ std::vector<FaceSpec> Build() {
     {  // A white rabbit with long ears and crooked teeth.
         FaceSpec f;
         f.name = "AnimalRabbitFace";
+        f.lens = 5;
         f.species = Species::Rabbit;
         f.seed = 101;
         Skin(f, 0xFFF7F0, 0xEADBD2, 0xB39C92, 0xF4A8B4, 0xFFA3B5);
         f.fur2 = Hex(0xF7B2C0);
         FaceShape& s = f.shape;
-        s.topY = -330;
-        s.templeW = 232;
-        s.cheekW = 256;
-        s.cheekY = 0;
-        s.jawW = 222;
-        s.jawY = 100;
-        s.chinW = 124;
-        s.chinY = 188;
+        s.topY = -336;
+        s.templeW = 214;
+        s.templeY = -230;
+        s.cheekW = 262;
+        s.cheekY = -10;
+        s.jawW = 212;
+        s.jawY = 108;
+        s.chinW = 96;
+        s.chinY = 196;
         s.eyeX = 114;
         s.eyeY = -88;
         s.eyeW = 112;
@@ -311,7 +322,7 @@ std::vector<FaceSpec> Build() {
         s.noseW = 30;
         s.mouthY = 98;
         s.mouthW = 86;
-        s.earY = -480;
+        s.earY = -430;
         s.earH = 230;
         s.earW = 62;
         s.neckW = 110;
@@ -324,6 +335,7 @@ std::vector<FaceSpec> Build() {
     {  // A sweet girl with pastel pink hair and round cheeks to lift.
         FaceSpec f;
         f.name = "AsianGril2Face";
+        f.lens = 1;
         f.seed = 113;
         Skin(f, 0xFCE6D8, 0xF0C6B2, 0xD59D86, 0xEFA4A4, 0xFFA0A8);
         FaceShape& s = f.shape;
@@ -348,6 +360,7 @@ std::vector<FaceSpec> Build() {
     {  // A cool girl with a blue-black pixie cut and cat eyes.
         FaceSpec f;
         f.name = "AsianGril3Face";
+        f.lens = 6;
         f.seed = 127;
         Skin(f, 0xF3D2B8, 0xE1AF92, 0xBF8A6D, 0xD99890, 0xF2938F);
         FaceShape& s = f.shape;
@@ -372,6 +385,7 @@ std::vector<FaceSpec> Build() {
     {  // A tall girl with long box braids.
         FaceSpec f;
         f.name = "AfricaGirl2Face";
+        f.lens = 3;
         f.seed = 131;
         Skin(f, 0xB07A52, 0x94603D, 0x6C4127, 0x9A5A48, 0xD0705E);
         FaceShape& s = f.shape;

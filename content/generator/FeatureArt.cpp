@@ -259,11 +259,9 @@ Draw FaceArt::NoseMade(Look hl) const {
         Glow(cr, 0, y + 10, w * 1.1, 10, WithAlpha(f_.skinShade, 0.45));
         // Highlight stripe and tip.
         cairo_new_path(cr);
-        cairo_move_to(cr, 2, y - 56);
-        cairo_line_to(cr, 2, y - 24);
-        Stroke(cr, WithAlpha(hl.main, hl.main.a * 0.25), 8);
-        Stroke(cr, WithAlpha(hl.main, hl.main.a * 0.6), 3.2);
-        Glow(cr, w * 0.05, y - 8, w * 0.42, 9, WithAlpha(hl.main, hl.main.a * 0.8));
+        Rgba shine = Mix(hl.main, f_.skinGlow, 0.5);
+        Glow(cr, 2, y - 40, 5, 20, WithAlpha(shine, hl.main.a * 0.55));
+        Glow(cr, w * 0.05, y - 8, w * 0.36, 8, WithAlpha(shine, hl.main.a * 0.7));
         for (int side : {-1, 1}) {
             cairo_save(cr);
             cairo_scale(cr, side, 1);
@@ -294,10 +292,7 @@ Draw FaceArt::NoseGloss(Look hl) const {
     return [this, hl](cairo_t* cr) {
         double w = s_.noseW, y = s_.noseY;
         cairo_new_path(cr);
-        cairo_move_to(cr, 2, y - 60);
-        cairo_line_to(cr, 2, y - 22);
-        Stroke(cr, WithAlpha(hl.second, 0.5), 9);
-        Stroke(cr, WithAlpha(Hex(0xFFFFFF), 0.7), 2.6);
+        Glow(cr, 2, y - 42, 6, 22, WithAlpha(hl.second, 0.55));
         cairo_new_path(cr);
         Glow(cr, 0, y - 10, w * 0.5, 10, WithAlpha(hl.main, 0.9));
         Sparkle(cr, w * 0.25, y - 16, 6, Hex(0xFFFFFF, 0.95));

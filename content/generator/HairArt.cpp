@@ -32,13 +32,21 @@ void HairArt::FillHair(cairo_t* cr, const HairLook& look, double strands) const 
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
     cairo_new_path(cr);
-    // The glossy halo across the crown.
-    double rx = SkullRx() * 0.62, top = SkullTop() + 46;
-    cairo_move_to(cr, -rx, top + 60);
-    cairo_curve_to(cr, -rx * 0.6, top + 6, rx * 0.6, top + 6, rx, top + 60);
-    Stroke(cr, WithAlpha(look.shine, 0.55), 14);
-    Stroke(cr, WithAlpha(Shade(look.shine, 0.4), 0.5), 4);
+    // A soft glossy band across the crown.
+    double rx = SkullRx() * 0.62, top = SkullTop() + 40;
+    cairo_save(cr);
+    cairo_translate(cr, 0, top + 44);
+    cairo_scale(cr, 1, 0.32);
+    cairo_pattern_t* band = cairo_pattern_create_radial(0, 0, rx * 0.55, 0, 0, rx);
+    cairo_pattern_add_color_stop_rgba(band, 0, look.shine.r, look.shine.g, look.shine.b, 0);
+    cairo_pattern_add_color_stop_rgba(band, 0.5, look.shine.r, look.shine.g, look.shine.b, 0.5);
+    cairo_pattern_add_color_stop_rgba(band, 1, look.shine.r, look.shine.g, look.shine.b, 0);
+    cairo_set_source(cr, band);
     cairo_new_path(cr);
+    cairo_rectangle(cr, -rx, -rx * 0.1, 2 * rx, rx * 1.1);
+    cairo_fill(cr);
+    cairo_pattern_destroy(band);
+    cairo_restore(cr);
     // Strands.
     Random rnd(seed_ + 900);
     for (int i = 0; i < int(strands); ++i) {
@@ -62,7 +70,7 @@ Draw HairArt::Back(HairLook look) const {
         cairo_new_path(cr);
         switch (look.style) {
             case HairStyle::LongStraightBangs:
-                SmoothClosed(cr, Mirrored({{0, top}, {rx * 0.75, top + 40}, {rx + 10, cy - 10}, {cw + 44, 160},
+                SmoothClosed(cr, Mirrored({{0, top}, {rx * 0.62, top + 18}, {rx * 0.93, top + 80}, {rx + 10, cy - 10}, {cw + 44, 160},
                                            {cw + 62, 380}, {cw + 50, 520}, {cw * 0.6, 545}, {0, 540}}));
                 FillHair(cr, look, 26);
                 break;
@@ -117,13 +125,13 @@ Draw HairArt::Back(HairLook look) const {
                 Ellipse(cr, 0, cy - 20, rx + 10, cy - top);
                 FillHair(cr, look, 8);
                 Random rnd(seed_ + 910);
-                for (int i = 0; i < 14; ++i) {
-                    double x = -cw - 60 + i * (2 * cw + 120) / 13.0;
+                for (int i = 0; i < 12; ++i) {
+                    double x = -cw - 50 + i * (2 * cw + 100) / 11.0;
                     double y0 = cy - 30 + std::abs(x) * 0.2;
                     double y1 = 560 + rnd.Range(-20, 30);
-                    for (double y = y0; y < y1; y += 22) {
+                    for (double y = y0; y < y1; y += 24) {
                         cairo_new_path(cr);
-                        Ellipse(cr, x + std::sin(y * 0.02) * 4, y, 13, 14);
+                        Ellipse(cr, x + std::sin(y * 0.02) * 4, y, 21, 16);
                         FillHair(cr, look, 0);
                     }
                     cairo_new_path(cr);
@@ -268,9 +276,9 @@ Draw HairArt::Front(HairLook look) const {
                 if (look.style == HairStyle::Braids) {
                     for (int side : {-1, 1}) {
                         double x = side * (cw - 6);
-                        for (double y = s_.templeY; y < 420; y += 22) {
+                        for (double y = s_.templeY; y < 420; y += 24) {
                             cairo_new_path(cr);
-                            Ellipse(cr, x + side * (y - s_.templeY) * 0.06, y, 12, 13);
+                            Ellipse(cr, x + side * (y - s_.templeY) * 0.06, y, 19, 15);
                             FillHair(cr, look, 0);
                         }
                         cairo_new_path(cr);

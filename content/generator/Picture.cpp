@@ -1,8 +1,12 @@
 #include "Picture.h"
 
+#include <png.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <fstream>
+#include <cstring>
 #include <stdexcept>
 
 namespace salon::gen {
@@ -16,11 +20,59 @@ fs::path Output::Prepare(const std::string& resourcePath, const std::string& ext
     return file;
 }
 
+namespace {
+
+// Cairo keeps premultiplied BGRA words; PNG wants straight RGBA bytes.
+void Unpremultiply(const uint8_t* src, int width, std::vector<uint8_t>& row) {
+    for (int x = 0; x < width; ++x) {
+        uint32_t p;
+        std::memcpy(&p, src + 4 * x, 4);
+        uint32_t a = p >> 24, r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+        uint8_t* d = &row[size_t(x) * 4];
+        if (a == 0) {
+            d[0] = d[1] = d[2] = d[3] = 0;
+        } else {
+            d[0] = uint8_t((r * 255 + a / 2) / a);
+            d[1] = uint8_t((g * 255 + a / 2) / a);
+            d[2] = uint8_t((b * 255 + a / 2) / a);
+            d[3] = uint8_t(a);
+        }
+    }
+}
+
+}  // namespace
+
 void Output::WritePng(const std::string& resourcePath, cairo_surface_t* surface) const {
     fs::path file = Prepare(resourcePath, ".png");
     cairo_surface_flush(surface);
-    if (cairo_surface_write_to_png(surface, file.c_str()) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error("cannot write " + file.string());
+    int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    const uint8_t* data = cairo_image_surface_get_data(surface);
+    std::vector<uint8_t> row(size_t(w) * 4);  // before setjmp: a long jump must not skip its destructor
+    FILE* f = std::fopen(file.c_str(), "wb");
+    if (!f) throw std::runtime_error("cannot write " + file.string());
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(f);
+        throw std::runtime_error("cannot encode " + file.string());
+    }
+    png_init_io(png, f);
+    // Fast settings: the content is rebuilt on every fresh build, so speed
+    // matters more than the last few percent of size.
+    png_set_compression_level(png, 3);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    png_write_info(png, info);
+    for (int y = 0; y < h; ++y) {
+        Unpremultiply(data + size_t(y) * size_t(stride), w, row);
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    if (std::fclose(f) != 0) throw std::runtime_error("cannot write " + file.string());
     ++written_;
 }
 

@@ -248,13 +248,16 @@ Draw FaceArt::PowderVeil() const {
         OutlinePath(cr);
         cairo_clip(cr);
         cairo_new_path(cr);
-        // An even, slightly brighter matte finish with a soft satin light.
+        // An even matte finish with a soft satin light; on deep skin tones a
+        // lighter veil would look ashy, so it stays close to the skin.
+        bool deep = f_.skin.r < 0.6;
+        Rgba veil = deep ? Mix(f_.skin, Hex(0xC87850), 0.25) : Mix(f_.skin, f_.skinGlow, 0.5);
         OutlinePath(cr);
-        Source(cr, WithAlpha(Mix(f_.skin, f_.skinGlow, 0.6), 0.3));
+        Source(cr, WithAlpha(veil, deep ? 0.12 : 0.17));
         cairo_fill(cr);
-        Glow(cr, 0, s_.topY + 130, 140, 70, WithAlpha(f_.skinGlow, 0.35));
-        for (int side : {-1, 1}) Glow(cr, side * 150, s_.cheekY + 50, 70, 40, WithAlpha(f_.skinGlow, 0.35));
-        EraseNearEyes(cr, 26);
+        Glow(cr, 0, s_.topY + 130, 140, 70, WithAlpha(f_.skinGlow, deep ? 0.18 : 0.3));
+        for (int side : {-1, 1}) Glow(cr, side * 150, s_.cheekY + 50, 70, 40, WithAlpha(f_.skinGlow, deep ? 0.18 : 0.3));
+        EraseNearEyes(cr, 44);
         cairo_restore(cr);
     };
 }

@@ -65,6 +65,9 @@ Look LensLook(int id) {
         case 1: return {Hex(0x6FB6E8), Hex(0x2E6FB0), 0};  // sky blue
         case 2: return {Hex(0xD9A441), Hex(0x8A5A1E), 1};  // honey gold
         case 3: return {Hex(0xB58BE0), Hex(0x6A3FA8), 2};  // violet
+        case 4: return {Hex(0x8FCFB0), Hex(0x3A8A6A), 0};  // mint green
+        case 5: return {Hex(0xC8A2A0), Hex(0x7A4A48), 1};  // rose brown
+        case 6: return {Hex(0xA8B8C8), Hex(0x4A5A78), 1};  // misty grey
         default: return {Hex(0x9A8CC8), Hex(0x5A4A8E), 1};  // lilac grey
     }
 }

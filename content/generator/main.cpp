@@ -72,9 +72,11 @@ int main(int argc, char** argv) {
             if (i >= groups.size()) return;
             Output out(outDir);
             try {
+                auto t0 = std::chrono::steady_clock::now();
                 groups[i].run(out);
+                double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
                 std::lock_guard<std::mutex> lock(printLock);
-                std::printf("[content] %-28s %5d files\n", groups[i].name.c_str(), out.FilesWritten());
+                std::printf("[content] %-28s %5d files %6.0f ms\n", groups[i].name.c_str(), out.FilesWritten(), ms);
                 std::fflush(stdout);
             } catch (const std::exception& e) {
                 std::lock_guard<std::mutex> lock(printLock);
