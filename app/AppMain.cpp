@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/Options.h"
+#include "app/Viewer.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineTypes.h"
@@ -79,6 +80,16 @@ int Run(int argc, char** argv) {
         Engine::SetFixedFrameTime(o.fixedDt);
     else if (o.headless)
         Engine::SetFixedFrameTime(1.0f / 60.0f);
+
+    // Content review draws on its own headless screen and ends the run.
+    if (!o.view.empty() || !o.contactSheet.empty()) {
+        int code = RunContentReview(o);
+        Engine::Shutdown();
+        Resources::UnloadAll();
+        PlayerPrefs::Close();
+        Debug::SetLogFile("");
+        return code;
+    }
 
     Debug::Log(std::string("Salon starting (") + (o.headless ? "headless" : "window") + ", data " + Paths::DataDir() + ")");
     media::Options screen;
