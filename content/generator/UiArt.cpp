@@ -894,7 +894,7 @@ void PaintPortrait(cairo_t* cr, const FaceSpec& f, bool madeUp) {
     a.Mouth(madeUp ? MouthLook::LipstickOpen : MouthLook::NaturalSmile, LipstickLook(f.seed % 4 + 1))(cr);
     for (int side : {1, -1}) {
         a.EyeWhite(side)(cr);
-        a.Iris(side, madeUp, LensLook(f.seed % 3 + 1))(cr);
+        a.Iris(side, madeUp, LensLook(f.lens))(cr);
         a.LidPicture(side, Lid::Half, madeUp ? SkinLook::Liquid : SkinLook::Base)(cr);
         if (!f.monolid || madeUp) a.Crease(side, Lid::Half)(cr);
         if (madeUp) {
@@ -903,7 +903,7 @@ void PaintPortrait(cairo_t* cr, const FaceSpec& f, bool madeUp) {
             a.Lashes(side, Lid::Half, EyelashLook(f.male ? 1 : 2))(cr);
         }
         a.BrowNatural(side)(cr);
-        if (madeUp) a.BrowMade(side, BrowLook(0, f.brow))(cr);
+        if (madeUp && f.species == Species::Human) a.BrowMade(side, BrowLook(0, f.brow))(cr);
     }
     if (f.hair.style != HairStyle::None) h.Front(f.hair)(cr);
 }
