@@ -6,6 +6,7 @@
 #include "game/LMSDKPackage/Scripts/SDKFramework/SDKBinding.h"
 #include "game/LMSDKPackage/Scripts/SDKFramework/SDKRateUs.h"
 #include "game/LMSDKPackage/Scripts/SDKFramework/UmengSDKManager.h"
+#include "game/core/FaceSpritePath.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameScenes.h"
@@ -20,6 +21,7 @@
 #include "game/meta/TipsUI.h"
 #include "game/meta/VibrationController.h"
 #include "game/meta/XLocalize.h"
+#include "game/tools/Eyes.h"
 #include "game/util/EventManager.h"
 #include "game/util/XGradient.h"
 
@@ -36,11 +38,16 @@ void RegisterTypes() {
     TypeRegistry::Register<GameManager>("GameManager");
     TypeRegistry::Register<Loading>("Loading");
     TypeRegistry::Register<ClearSceneData>("ClearSceneData");
+    TypeRegistry::Register<FaceSpritePath>("FaceSpritePath");
     engine::RegisterDataAsset<LevelConfigurationFile>();
     engine::RegisterDataAsset<OrnamentsList>();
     // Shared utilities.
     TypeRegistry::Register<EventManager>("EventManager");
     TypeRegistry::Register<XGradient>("XGradient");
+    // Make-over tools.
+    TypeRegistry::Register<Eyes>("Eyes");
+    TypeRegistry::Register<EyeBase>("EyeBase");
+    TypeRegistry::Register<EyeBall>("EyeBall");
     // Meta features.
     TypeRegistry::Register<MusicBase>("MusicBase");
     TypeRegistry::Register<SourceBase>("SourceBase");

@@ -12,6 +12,8 @@ LevelItem::LevelItem(const LevelItem& other)
       _ToolNum(other._ToolNum),
       EndShowImage(other.EndShowImage),
       EndHideImage(other.EndHideImage),
+      eyes(other.eyes),
+      faceSpritePath(other.faceSpritePath),
       isFinally(other.isFinally),
       isFrist(other.isFrist),
       isAmbience(other.isAmbience),

@@ -7,7 +7,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/core/FaceSpritePath.h"
 #include "game/core/LevelRecords.h"
+#include "game/tools/Eyes.h"
 
 namespace salon {
 
@@ -26,6 +28,8 @@ public:
     int _ToolNum = 0;
     std::vector<ObjectRef> EndShowImage;
     std::vector<ObjectRef> EndHideImage;
+    engine::Ref<Eyes> eyes;
+    engine::Ref<FaceSpritePath> faceSpritePath;
     bool isFinally = false;
     bool isFrist = false;
     bool isAmbience = false;
@@ -42,9 +46,9 @@ public:
     std::vector<BlockScore> BScores;
     bool isReturn = false;
 
-    FIELDS(LevelId, faceType, _levelInfo, Cleanup, Tool, _ToolNum, EndShowImage, EndHideImage, isFinally, isFrist,
-           isAmbience, listOrgans, dressUpInfos, dressUps, ambienceList, ambience, scores, isAmbiencing, _levelData,
-           isSelectTrue, blockB, BScores, isReturn)
+    FIELDS(LevelId, faceType, _levelInfo, Cleanup, Tool, _ToolNum, EndShowImage, EndHideImage, eyes, faceSpritePath,
+           isFinally, isFrist, isAmbience, listOrgans, dressUpInfos, dressUps, ambienceList, ambience, scores,
+           isAmbiencing, _levelData, isSelectTrue, blockB, BScores, isReturn)
 };
 
 }  // namespace salon
