@@ -12,6 +12,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineTypes.h"
+#include "engine/animation/MotionSetup.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -71,6 +72,7 @@ int Run(int argc, char** argv) {
 
     RegisterEngineTypes();
     RegisterMediaLoaders();
+    RegisterMotionSystems();  // physics, animation and tweens in the frame loop
     LayerMask::LoadTable();
     RegisterGame();
     Engine::AddSystem(FramePhase::EndFrame, [] { PlayerPrefs::Flush(); });

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/MotionSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineTypes.h"
 #include "engine/core/Lifetime.h"
@@ -18,6 +19,7 @@ protected:
     void SetUp() override {
         engine::Engine::Shutdown();
         engine::RegisterEngineTypes();
+        engine::RegisterMotionSystems();
         engine::Engine::SetFixedFrameTime(frameTime);
     }
     void TearDown() override {

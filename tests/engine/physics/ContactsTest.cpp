@@ -122,9 +122,12 @@ TEST_F(Contacts, ContactEndsWhenAColliderIsSwitchedOffDeactivatedOrDestroyed) {
         }
         Frames(2);
         EXPECT_EQ(wallLog->Kinds(), (std::vector<std::string>{"TriggerEnter", "TriggerExit"})) << static_cast<int>(end);
-        EXPECT_FALSE(Physics2D::IsTouching(wall->GetComponent<BoxCollider2D>(), piece->GetComponent<BoxCollider2D>()));
+        Ref<GameObject> pieceLeft = end == End::DestroyObject ? nullptr : piece;  // a destroyed piece is gone
+        if (pieceLeft) {
+            EXPECT_FALSE(Physics2D::IsTouching(wall->GetComponent<BoxCollider2D>(), pieceLeft->GetComponent<BoxCollider2D>()));
+        }
         Destroy(wall);
-        if (end != End::DestroyObject) Destroy(piece);
+        if (pieceLeft) Destroy(pieceLeft.get());
         Frames(1);
     }
 }
