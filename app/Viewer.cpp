@@ -49,9 +49,18 @@ GameObject* AddChecker(ViewerStage& stage, float behindZ) {
 bool IsTemplate(const std::string& path) { return Resources::Exists(path, {".prefab"}); }
 bool IsPicture(const std::string& path) { return Resources::Exists(path, {".png", ".jpg", ".jpeg"}); }
 
+// Resource paths go without the file's extension; one typed out of habit is dropped.
+std::string WithoutExtension(const std::string& path) {
+    for (std::string_view ext : {".prefab", ".png", ".jpg", ".jpeg"})
+        if (path.size() > ext.size() && path.compare(path.size() - ext.size(), ext.size(), ext) == 0)
+            return path.substr(0, path.size() - ext.size());
+    return path;
+}
+
 }  // namespace
 
-int ViewResource(const std::string& resourcePath, const std::filesystem::path& pngFile, int width, int height) {
+int ViewResource(const std::string& requestedPath, const std::filesystem::path& pngFile, int width, int height) {
+    const std::string resourcePath = WithoutExtension(requestedPath);
     const bool isTemplate = IsTemplate(resourcePath);
     if (!isTemplate && !IsPicture(resourcePath)) {
         Debug::LogError("View: no template or picture at \"" + resourcePath + "\"");
