@@ -21,7 +21,16 @@
 #include "game/meta/TipsUI.h"
 #include "game/meta/VibrationController.h"
 #include "game/meta/XLocalize.h"
+#include "game/special/CameraControl.h"
+#include "game/special/GameCamera.h"
+#include "game/tools/DoubleFingersListener.h"
 #include "game/tools/Eyes.h"
+#include "game/tools/InputListener.h"
+#include "game/tools/OneTouchReceiver.h"
+#include "game/tools/ToolImageScript.h"
+#include "game/tools/ToolManager.h"
+#include "game/tools/ToolProps.h"
+#include "game/tools/UniversalScript.h"
 #include "game/util/EventManager.h"
 #include "game/util/XGradient.h"
 
@@ -48,6 +57,18 @@ void RegisterTypes() {
     TypeRegistry::Register<Eyes>("Eyes");
     TypeRegistry::Register<EyeBase>("EyeBase");
     TypeRegistry::Register<EyeBall>("EyeBall");
+    TypeRegistry::Register<ToolManager>("ToolManager");
+    TypeRegistry::Register<ToolImageScript>("ToolImageScript");
+    TypeRegistry::Register<UniversalScript>("UniversalScript");
+    TypeRegistry::Register<VirtualBox>("VirtualBox");
+    TypeRegistry::Register<ParticaleAnimator>("ParticaleAnimator");
+    TypeRegistry::Register<SetAniUpdate>("SetAniUpdate");
+    TypeRegistry::Register<InputListener>("InputListener");
+    TypeRegistry::Register<DoubleFingersListener>("DoubleFingersListener");
+    TypeRegistry::Register<OneTouchReceiver>("OneTouchReceiver");
+    // Special levels.
+    TypeRegistry::Register<CameraControl>("CameraControl");
+    TypeRegistry::Register<GameCamera>("GameCamera");
     // Meta features.
     TypeRegistry::Register<MusicBase>("MusicBase");
     TypeRegistry::Register<SourceBase>("SourceBase");

@@ -21,6 +21,7 @@
 #include "game/core/LevelItem.h"
 #include "game/core/LevelManager.h"
 #include "game/core/LevelRecords.h"
+#include "game/tools/ToolImageScript.h"
 #include "game/util/UFTesselTools.h"
 
 namespace salon {
@@ -49,6 +50,8 @@ public:
     engine::Ref<LevelManager> levelManager;
     engine::Ref<LevelItem> _LevelItem;
     std::vector<ToolSprite> toolSprites;
+    // The tool-bar icons of the current level (the main screens fill it).
+    std::vector<engine::Ref<ToolImageScript>> toolImages;
     engine::Ref<LevelItem> currentLevel;
     FaceType faceType = FaceType::KoreaGirlFace;
     static inline int LevelId = 1;

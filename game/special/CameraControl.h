@@ -1,0 +1,31 @@
+#pragma once
+// Glides a camera to a new place and zoom: the level frames the face for
+// each tool with it. CameraIsMove is set while a glide is under way; the
+// screens hold back some face clicks meanwhile.
+#include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector.h"
+#include "engine/render/Camera.h"
+
+namespace salon {
+
+class CameraControl : public engine::Component {
+public:
+    static inline engine::Ref<CameraControl> instance;
+    // Within this much of the target size and place the glide is over.
+    static constexpr float kCloseEnough = 0.1f;
+
+    bool CameraIsMove = false;
+    FIELDS(CameraIsMove)
+
+    void Start() override;
+    void OnDestroy() override;
+
+    // A routine for the caller to run: glides `camera` to the local position
+    // `CameraPos` in about a second and eases its orthographic size toward
+    // `orSize`, one step per physics step. It does not snap onto the targets.
+    engine::IEnumerator MoveCamera(engine::Ref<engine::Camera> camera, float orSize, engine::Vector3 CameraPos);
+};
+
+}  // namespace salon

@@ -1,0 +1,173 @@
+#pragma once
+// The base of every make-over tool. The level creates a tool object from
+// "Prefab/Tool/<kind>" under the face's anchor for it, fills in the tool's
+// identity and level settings and calls Init; when the tool's turn comes its
+// object is shown and the tool's own start code runs the drag loop
+// (moveFacialMask): the tool slides in from the right, waits for a style
+// choice where the level offers one, shows and hides its face parts, then
+// follows the finger, tracking the gesture phase and the half of the face
+// it is over, running its animations only while the finger is down and
+// gating the loop sounds. A tool that has finished makes its end report and
+// calls the base JudgResult.
+//
+// Tools that list methods of their own for animation events and delayed
+// calls call ToolManager::RegisterMethods from their RegisterMethods, so the
+// shared ones (EndStartAni, the one-shot sounds) stay callable by name.
+#include <vector>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/Vector.h"
+#include "game/core/EyeStates.h"
+#include "game/core/LevelRecords.h"
+#include "game/core/ToolMode.h"
+
+namespace salon {
+
+class LevelItem;
+class FaceSpritePath;
+class Eyes;
+
+// Phase of the one-finger gesture.
+enum class OperationMode { None = 0, PressDown = 1, Move = 2, LiftUp = 3 };
+// The half of the face the tool is over: left at world x <= 0.
+enum class ToolOperationPos { LeftFace = 0, RightFace = 1 };
+// A stroke direction (the facial mask classifies its strokes).
+enum class MouseDirection { Null = 0, Left = 1, Right = 2, Up = 3, Down = 4 };
+
+class ToolManager : public engine::Component {
+public:
+    using AnimatorRef = engine::Ref<engine::Animator>;
+
+    // Where the slide-in starts, in world units, and how fast it comes.
+    static constexpr float kSlideInStartX = 8.0f;
+    static constexpr float kSlideInSpeed = 12.0f;
+    static constexpr float kSlideInArrived = 1.0f;
+    // A pointer step longer than this (pixels) is a jump and is ignored.
+    static constexpr float kMaxPointerStep = 150.0f;
+    // A pointer step up to this (pixels) does not move the tool.
+    static constexpr float kMinPointerStep = 1.0f;
+    static constexpr float kDragFactor = 0.1f;
+
+    int levelId = 0;            // step of the level that uses this tool
+    bool isPlayAni = false;     // the intro animation plays; no input until EndStartAni
+    float speed = 5.0f;         // drag gain
+    ToolMode mode = ToolMode::FacialMask;
+    ObjectRef RangeIndicator;   // marker of the working area
+    OperationMode operationMode = OperationMode::None;
+    ToolOperationPos _toolOperationPos = ToolOperationPos::LeftFace;
+    bool EndToNext = false;     // the level moves on when the tool ends
+    bool SameTypeEnd = false;   // ... at once, without the next-tool button
+    bool isDrag = false;        // held by a target: the drag loop does not move the tool
+    MouseDirection Dir = MouseDirection::Null;
+    engine::Ref<engine::Transform> ToolTrans;  // the working tip
+    std::vector<ObjectRef> StartShowObj;
+    std::vector<ObjectRef> StartHideObj;
+    std::vector<ObjectRef> EndShowObj;
+    std::vector<ObjectRef> EndHideObj;
+    EyesState endEyeState = EyesState::halfOpen;
+    EyeballState _eyeballState = EyeballState::eyesFix;
+    std::vector<ObjectRef> ActiveObj;  // the tool's own extra objects while it is current
+    ObjectRef virtualBox;              // the target marker on the face
+    int ToolId = 0;                    // instance of this kind within the level
+    AnimatorRef toolAni;               // runs only while the finger is down
+    std::vector<AnimatorRef> toolAniss;
+    bool EnableMove = false;           // the slide-in is running
+    engine::Vector3 vec;               // pointer movement of this drag step, pixels
+    engine::Vector3 _mousePos;         // pointer position at the end of the last step
+    bool _activeInput = false;         // a gesture is in progress
+    AnimatorRef ToolAni;               // driven by stroke direction or movement
+    bool ShowDressUpUI = false;        // the style chooser is open for this tool
+    bool isJudgDress = false;
+    bool BrushIsWorking = false;
+    bool PencilIsWorking = false;
+    bool ShaverIsWorking = false;
+
+    FIELDS(levelId, isPlayAni, speed, mode, RangeIndicator, operationMode, _toolOperationPos, EndToNext, SameTypeEnd,
+           isDrag, Dir, ToolTrans, StartShowObj, StartHideObj, EndShowObj, EndHideObj, endEyeState, _eyeballState,
+           ActiveObj, virtualBox, ToolId, toolAni, toolAniss, EnableMove, vec, _mousePos, _activeInput, ToolAni,
+           ShowDressUpUI, isJudgDress, BrushIsWorking, PencilIsWorking, ShaverIsWorking)
+
+    // --- the two properties: setting a new value calls one hook ---
+    salon::OperationMode GetOperationMode() const { return operationMode; }
+    void SetOperationMode(salon::OperationMode value);
+    salon::ToolOperationPos GetToolOperationPos() const { return _toolOperationPos; }
+    void SetToolOperationPos(salon::ToolOperationPos value);
+
+    // --- what each tool overrides ---
+    virtual void Init();
+    virtual void TattonInit(int id);
+    virtual void JudgResult();
+    virtual void MousePressDown() {}
+    virtual void MouseMove() {}
+    // Returns the phase to None.
+    virtual void MouseLiftUp();
+    virtual void MouseIdle() {}
+    virtual void ToolPosLeftFace() {}
+    virtual void ToolPosRightFace() {}
+
+    // Tools that override OnDisable call this one too.
+    void OnDisable() override;
+
+    // --- shared behaviour ---
+    // The drag loop; each dragged tool starts it when its object is shown.
+    engine::IEnumerator moveFacialMask();
+    // Slides the tool in from the right edge onto its anchor.
+    engine::IEnumerator EnableMoveTool();
+    // The intro animation has ended (an animation event through the relay).
+    void EndStartAni();
+    // Moves `tran`'s local position toward `localPos` once per physics step.
+    engine::IEnumerator MoveToTarget(engine::Vector2 localPos, engine::Ref<engine::Transform> tran);
+    // The end report of a finished tool, made before the base JudgResult:
+    // advances the tool-bar icons of this kind when the level moves on with
+    // the next-tool button.
+    void EndReport();
+
+    // One-shot sounds, called by the tools' animations.
+    void ShowFMSound();
+    void ShowLipstickSound();
+    void ShowPencilSound();
+    // Loop sounds, each gated by its flag.
+    engine::IEnumerator PlayBrushLoopSound();
+    engine::IEnumerator PlayFMLoopSound();
+    engine::IEnumerator PlayPencilSound();
+    engine::IEnumerator PlayShaverLoopSound();
+
+    static void RegisterMethods(engine::MethodTable& t) {
+        t.Add("EndStartAni", &ToolManager::EndStartAni);
+        t.Add("ShowFMSound", &ToolManager::ShowFMSound);
+        t.Add("ShowLipstickSound", &ToolManager::ShowLipstickSound);
+        t.Add("ShowPencilSound", &ToolManager::ShowPencilSound);
+    }
+
+protected:
+    // The level being played, its face rig and its eyes; none when missing.
+    static LevelItem* CurrentLevel();
+    static FaceSpritePath* CurrentFaceRig();
+    static Eyes* CurrentEyes();
+
+    static void ShowAll(const std::vector<ObjectRef>& objects, bool show);
+    // Sets the speed of toolAni (if any) and every controller of toolAniss.
+    void SetAnimationSpeed(float value);
+
+private:
+    void StartLoopSound();
+    // One pass of the finger on the tool (the drag loop calls it per step).
+    void GestureStep();
+};
+
+}  // namespace salon
+
+ENUM_NAMES(salon::OperationMode, {salon::OperationMode::None, "None"},
+           {salon::OperationMode::PressDown, "PressDown"}, {salon::OperationMode::Move, "Move"},
+           {salon::OperationMode::LiftUp, "LiftUp"})
+ENUM_NAMES(salon::ToolOperationPos, {salon::ToolOperationPos::LeftFace, "LeftFace"},
+           {salon::ToolOperationPos::RightFace, "RightFace"})
+ENUM_NAMES(salon::MouseDirection, {salon::MouseDirection::Null, "Null"}, {salon::MouseDirection::Left, "Left"},
+           {salon::MouseDirection::Right, "Right"}, {salon::MouseDirection::Up, "Up"},
+           {salon::MouseDirection::Down, "Down"})

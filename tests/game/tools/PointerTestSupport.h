@@ -1,0 +1,113 @@
+#pragma once
+// The game with fingers: every frame's input phase takes what the test
+// feeds in (or what an input script plays), settles the touches and runs the
+// interface's event system, as the app's input phase does. One physics step
+// per frame (0.02 s), so a drag step is a frame.
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputFeed.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFrame.h"
+#include "game/support/GameFixture.h"
+
+// A way of putting one finger on the screen.
+struct Pointer {
+    const char* name;
+    engine::PointerKey key;
+    // A touch screen's finger also works the mouse button (as SDL reports it).
+    bool mouseEcho;
+};
+inline const Pointer kMouse{"mouse", {engine::PointerSource::Mouse, 0}, false};
+inline const Pointer kFinger{"finger", {engine::PointerSource::Finger, 501}, true};
+inline const Pointer kSecondFinger{"second finger", {engine::PointerSource::Finger, 502}, false};
+
+class PointerTest : public GameTest {
+protected:
+    PointerTest() { frameTime = 0.02f; }
+
+    void SetUp() override {
+        GameTest::SetUp();
+        engine::InputFeed::Reset();
+        engine::Screen::SetSize(kScreenWidth, kScreenHeight);
+        engine::ui::InstallFrameHooks();
+        engine::Engine::AddSystem(engine::FramePhase::Input, [this] {
+            engine::InputFeed::BeginFrame(engine::Time::unscaledDeltaTime);
+            std::vector<std::function<void()>> feeds = std::move(feeds_);
+            feeds_.clear();
+            for (auto& feed : feeds) feed();
+            engine::InputFeed::EndFrame();
+            engine::ui::ProcessPointerEvents();
+        });
+    }
+    void TearDown() override {
+        engine::ui::RemoveFrameHooks();
+        GameTest::TearDown();
+        engine::InputFeed::Reset();
+        engine::Screen::SetSize(720, 1280);
+    }
+
+    // Runs one frame in which `feed` reports what the fingers did.
+    void Frame(std::function<void()> feed) {
+        feeds_.push_back(std::move(feed));
+        Frames(1);
+    }
+    void Down(const Pointer& p, engine::Vector2 at) {
+        Frame([p, at] {
+            engine::InputFeed::PointerDown(p.key, at);
+            if (p.mouseEcho) engine::InputFeed::MouseButton(0, true, at);
+        });
+    }
+    void Move(const Pointer& p, engine::Vector2 to) {
+        Frame([p, to] {
+            engine::InputFeed::PointerMove(p.key, to);
+            if (p.mouseEcho) engine::InputFeed::MouseMove(to);
+        });
+    }
+    void Up(const Pointer& p, engine::Vector2 at) {
+        Frame([p, at] {
+            engine::InputFeed::PointerUp(p.key, at);
+            if (p.mouseEcho) engine::InputFeed::MouseButton(0, false, at);
+        });
+    }
+
+    // An orthographic main camera looking at the origin from z = -10.
+    engine::Camera* MakeMainCamera(float size = 5.0f) {
+        engine::GameObject* go = engine::GameObject::Create("Main Camera");
+        go->tag = "MainCamera";
+        go->transform()->SetPosition({0, 0, -10});
+        engine::Camera* camera = go->AddComponent<engine::Camera>();
+        camera->orthographicSize = size;
+        return camera;
+    }
+    // An overlay canvas with an event system and one button-like image of
+    // w x h pixels centred on the screen point `at`.
+    engine::GameObject* MakeInterfaceButton(engine::Vector2 at, engine::Vector2 size) {
+        engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+        canvas->AddComponent<engine::RectTransform>();
+        canvas->AddComponent<engine::Canvas>();
+        canvas->AddComponent<engine::GraphicRaycaster>();
+        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        engine::GameObject* button = engine::GameObject::Create("Button", canvas->transform());
+        auto* rt = button->AddComponent<engine::RectTransform>();
+        rt->SetSizeDelta(size);
+        rt->SetAnchoredPosition({at.x - kScreenWidth / 2.0f, at.y - kScreenHeight / 2.0f});
+        button->AddComponent<engine::Image>();
+        return button;
+    }
+
+    static constexpr int kScreenWidth = 720;
+    static constexpr int kScreenHeight = 1280;
+
+private:
+    std::vector<std::function<void()>> feeds_;
+};
