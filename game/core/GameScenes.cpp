@@ -154,6 +154,17 @@ std::vector<ToolSprite> LoadToolSprites() {
     return sprites;
 }
 
+// The start screen's button is what shows the face when play begins. Until
+// that screen is part of the make-over scene, this shows the level's face as
+// soon as the game manager has set the level up, so the chair is never empty.
+class ShowFaceAtStart : public engine::Component {
+public:
+    void Start() override {
+        GameManager* gm = GameManager::instance.get();
+        if (gm && gm->currentLevel) gm->currentLevel->gameObject()->SetActive(true);
+    }
+};
+
 }  // namespace
 
 void BuildLoadingScene(engine::Scene&) {
@@ -204,6 +215,8 @@ void BuildMakeOverScene(engine::Scene&) {
     gm->_camera = tools;
     gm->TakeAPictureCamera = photo;
     gm->toolSprites = LoadToolSprites();
+    // Added after the game manager, so its Start runs after the level is set up.
+    managers->AddComponent<ShowFaceAtStart>();
 }
 
 void BuildSpecialLevelScene(engine::Scene&) {}

@@ -96,8 +96,12 @@ TEST_F(GameManagerTest, TheStoredLevelsFaceIsCreatedAndMadeTheCurrentLevel) {
     EXPECT_TRUE(level->isAmbience);
     EXPECT_EQ(gm->faceType, salon::FaceType::ThailandFace);
     EXPECT_EQ(level->transform()->parent(), gm->transform());
-    EXPECT_FALSE(level->gameObject()->activeSelf());  // shown by the start button
     EXPECT_TRUE(gm->isFaceEnd);
+    // The scene shows the face once it has started; choosing the level again
+    // leaves it hidden for the start button.
+    EXPECT_TRUE(level->gameObject()->activeSelf());
+    gm->ChooseLevel();
+    EXPECT_FALSE(level->gameObject()->activeSelf());
 }
 
 TEST_F(GameManagerTest, AStoredLevelOutsideTheCatalogueStartsAgainAtOne) {
