@@ -113,6 +113,11 @@ void FaceArt::PatchPath(cairo_t* cr) const {
     Ellipse(cr, 0, (6 - 0.2 * s_.eyeH) / 2, rx, ry);
 }
 
+void FaceArt::PatchTransform(cairo_t* cr) const {
+    cairo_translate(cr, 0, (6 - 0.2 * s_.eyeH) / 2);
+    cairo_scale(cr, s_.eyeW / 2 + 16, (s_.eyeH + 54) / 2);
+}
+
 Pt FaceArt::LashLine(int side, Lid lid) const {
     Bez b = lid == Lid::Closed ? ClosedBez(Inner(), Outer(), s_.eyeW, s_.eyeH * 0.16)
                                : UpperBez(Inner(), Outer(), s_.eyeW, UpperHeight(lid));
@@ -204,6 +209,16 @@ Draw FaceArt::Iris(int side, bool lens, Look look) const {
 
 Draw FaceArt::LidPicture(int side, Lid lid, SkinLook tone) const {
     return [this, side, lid, tone](cairo_t* cr) {
+        // The lid is a patch of skin over the eye. Its rim fades out so that
+        // it melts into whatever make-up or shading lies under it.
+        cairo_save(cr);
+        cairo_save(cr);
+        EnterEye(cr, side);
+        cairo_new_path(cr);
+        PatchPath(cr);
+        cairo_restore(cr);
+        cairo_clip(cr);  // keeps the group bounded on the measuring surface
+        cairo_push_group(cr);
         cairo_save(cr);
         cairo_save(cr);
         EnterEye(cr, side);
@@ -215,6 +230,18 @@ Draw FaceArt::LidPicture(int side, Lid lid, SkinLook tone) const {
         cairo_clip(cr);
         cairo_new_path(cr);
         PaintSkin(cr, tone);
+        cairo_restore(cr);
+        cairo_pop_group_to_source(cr);
+        cairo_save(cr);
+        EnterEye(cr, side);
+        PatchTransform(cr);
+        cairo_pattern_t* rim = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(rim, 0.0, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(rim, 0.84, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(rim, 1.0, 0, 0, 0, 0);
+        cairo_mask(cr, rim);
+        cairo_pattern_destroy(rim);
+        cairo_restore(cr);
         cairo_restore(cr);
 
         cairo_save(cr);

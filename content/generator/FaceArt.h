@@ -38,6 +38,7 @@ public:
     Pt EyeCentre(int side) const { return {side * s_.eyeX, s_.eyeY}; }
     void OpeningPath(cairo_t* cr, Lid lid) const;  // eye-local, right eye
     void PatchPath(cairo_t* cr) const;             // eye-local, right eye
+    void PatchTransform(cairo_t* cr) const;        // eye-local: the patch ellipse as the unit circle
     Draw EyeWhite(int side) const;
     Draw Iris(int side, bool lens, Look look) const;
     Draw LidPicture(int side, Lid lid, SkinLook tone) const;
