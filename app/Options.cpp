@@ -44,7 +44,6 @@ std::string Usage() {
            "  --verbose              also log details\n"
            "  --view RESOURCE        show one template or picture (with --screenshot)\n"
            "  --contact-sheet DIR    write one image of all faces, fresh and finished\n"
-           "  --bot                  let the bot play the game\n"
            "  --help                 this text\n";
 }
 
@@ -69,8 +68,6 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.help = true;
         } else if (a == "--verbose") {
             o.verbose = true;
-        } else if (a == "--bot") {
-            o.bot = true;
         } else if (a == "--frames") {
             if (!value(v) || !ToInt(v, o.frames) || o.frames < 0) return fail("--frames needs a whole number >= 0");
         } else if (a == "--seconds") {

@@ -26,8 +26,6 @@ struct Options {
     // Content review.
     std::string view;
     std::string contactSheet;
-    // The bot plays the game by itself.
-    bool bot = false;
 };
 
 struct ParseResult {
