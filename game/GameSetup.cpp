@@ -26,6 +26,7 @@
 #include "game/tools/DoubleFingersListener.h"
 #include "game/tools/Eyes.h"
 #include "game/tools/InputListener.h"
+#include "game/tools/MovingAlongPath.h"
 #include "game/tools/OneTouchReceiver.h"
 #include "game/tools/ToolImageScript.h"
 #include "game/tools/ToolManager.h"
@@ -66,6 +67,7 @@ void RegisterTypes() {
     TypeRegistry::Register<InputListener>("InputListener");
     TypeRegistry::Register<DoubleFingersListener>("DoubleFingersListener");
     TypeRegistry::Register<OneTouchReceiver>("OneTouchReceiver");
+    RegisterPathMotionTypes();
     // Special levels.
     TypeRegistry::Register<CameraControl>("CameraControl");
     TypeRegistry::Register<GameCamera>("GameCamera");
