@@ -22,6 +22,7 @@
 #include "game/meta/VibrationController.h"
 #include "game/meta/XLocalize.h"
 #include "game/special/CameraControl.h"
+#include "game/special/DrawingCanvas/DrawingCanvas.h"
 #include "game/special/GameCamera.h"
 #include "game/tools/DoubleFingersListener.h"
 #include "game/tools/Eyes.h"
@@ -71,6 +72,7 @@ void RegisterTypes() {
     // Special levels.
     TypeRegistry::Register<CameraControl>("CameraControl");
     TypeRegistry::Register<GameCamera>("GameCamera");
+    RegisterDrawingCanvasTypes();
     // Meta features.
     TypeRegistry::Register<MusicBase>("MusicBase");
     TypeRegistry::Register<SourceBase>("SourceBase");
