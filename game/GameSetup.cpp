@@ -24,6 +24,7 @@
 #include "game/special/CameraControl.h"
 #include "game/special/DrawingCanvas/DrawingCanvas.h"
 #include "game/special/GameCamera.h"
+#include "game/special/Swatches/ModifyColor.h"
 #include "game/tools/DoubleFingersListener.h"
 #include "game/tools/Eyes.h"
 #include "game/tools/InputListener.h"
@@ -73,6 +74,7 @@ void RegisterTypes() {
     TypeRegistry::Register<CameraControl>("CameraControl");
     TypeRegistry::Register<GameCamera>("GameCamera");
     RegisterDrawingCanvasTypes();
+    RegisterSwatchTypes();
     // Meta features.
     TypeRegistry::Register<MusicBase>("MusicBase");
     TypeRegistry::Register<SourceBase>("SourceBase");
