@@ -135,6 +135,8 @@ void GameManager::InitLevel() {
     _LevelItem->LevelId = record_.levelId;
     _LevelItem->isFrist = record_.isFrist;
     _LevelItem->isAmbience = record_.isAmbience;
+    _LevelItem->InitTool(record_);
+    // levelInfoUI.SetInfo() shows the level's strip here once the main screens exist.
     ChooseLevel();
 }
 

@@ -24,6 +24,9 @@ engine::IEnumerator CameraControl::MoveCamera(engine::Ref<engine::Camera> camera
         engine::Debug::LogWarning("CameraControl: no camera to move");
         co_return;
     }
+    const engine::Camera* key = camera.get();
+    const std::uint64_t glide = ++glides_;
+    latestGlide_[key] = glide;
     self->CameraIsMove = true;
     camera->SetEnabled(true);
     const float distance = engine::Vector3::Distance(camera->transform()->localPosition(), CameraPos);
@@ -33,7 +36,13 @@ engine::IEnumerator CameraControl::MoveCamera(engine::Ref<engine::Camera> camera
         const bool placeThere = engine::Vector3::Distance(t->localPosition(), CameraPos) <= kCloseEnough;
         if (sizeThere && placeThere) {
             co_await engine::WaitForNextFrame();
-            if (self) self->CameraIsMove = false;
+            if (!self) co_return;
+            // A glide that started meanwhile owns the flag now.
+            auto latest = self->latestGlide_.find(key);
+            if (latest != self->latestGlide_.end() && latest->second == glide) {
+                self->latestGlide_.erase(latest);
+                self->CameraIsMove = false;
+            }
             co_return;
         }
         const float dt = engine::Time::deltaTime;
@@ -41,7 +50,10 @@ engine::IEnumerator CameraControl::MoveCamera(engine::Ref<engine::Camera> camera
         t->SetLocalPosition(engine::Vector3::MoveTowards(t->localPosition(), CameraPos, distance * dt));
         co_await engine::WaitForFixedUpdate();
         // A camera gone mid-glide ends it; the flag stays for the screens to clear.
-        if (!camera) co_return;
+        if (!camera || !self) co_return;
+        // Two glides pulling one camera toward two places would never end.
+        auto latest = self->latestGlide_.find(key);
+        if (latest == self->latestGlide_.end() || latest->second != glide) co_return;
     }
 }
 
