@@ -1,0 +1,226 @@
+#pragma once
+// What the texture tools share: the shaver and sprinkler clear a layer off a
+// picture on the face, the beard paints an ointment in and shaves it off,
+// the facial mask and its brushes reveal make-up, the tattoo gun draws, and
+// the erase mini-game rubs a cover away. Each of them keeps a grid of
+// PixelColor records for its picture, stamps a brush footprint around the
+// texel under the tool's tip while the finger is down, and measures its
+// progress as the share of filled records.
+//
+// A tool class declares the fields of its own (main_tex, Book, Scacle,
+// allcolorOut, AllFilling, currentFilling, CompleteSchedule, isComplete,
+// modelPattern, warpFactor, modelPos) and calls these functions:
+//
+//   Init:     main_tex = TextureProgress::LoadTexture(TextureProgress::TexturePath(face, mode, ToolId));
+//             TextureProgress::ShowOnBook(Book, main_tex, Scacle);
+//             AllFilling = TextureProgress::BuildGrid(allcolorOut, main_tex, GridStart::KeepPicture,
+//                                                     GridCount::EveryPixel);
+//             TextureProgress::BuildFootprint(modelPos, modelPattern.get(), warpFactor);
+//   a frame:  Vector2 t = TextureProgress::TexelUnderTool(camera, Book, main_tex.get(), ToolTrans->position());
+//             TextureProgress::Stamp(allcolorOut, main_tex.get(), modelPos, t, true, [&](PixelColor& r) {
+//                 if (TextureProgress::FadeOut(r, *main_tex)) currentFilling += 1;
+//                 JudgResult();
+//             });
+//   done:     if (TextureProgress::Reached(currentFilling, AllFilling, TextureProgress::ShaverTarget(CompleteSchedule)))
+//   Restore:  TextureProgress::Restore(allcolorOut, main_tex.get());
+//
+// A picture is the loaded resource itself, shared by every user of its path
+// for as long as the app runs. The first grid built on a picture keeps a copy
+// of its untouched pixels; a grid built later on the same picture while it
+// is still worked (its last user never restored it) takes its source colours
+// from that copy, so a picture is never lost to a tool that was left halfway.
+//
+// Per frame nothing allocates: a stamp touches only the footprint's records
+// and the texture uploads only the rectangle they changed.
+#include <cmath>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Vector.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture2D.h"
+#include "game/core/LevelEnums.h"
+#include "game/core/ToolMode.h"
+#include "game/tools/PixelColor.h"
+
+namespace salon {
+
+// How a grid starts on its picture.
+enum class GridStart {
+    KeepPicture,  // the picture stays as it is; _a = the source alpha (shaver, erase cover)
+    HidePicture,  // every texel becomes (1, 1, 1, 0); _a = 0 (beard, facial mask, tattoo gun, erase trail)
+};
+
+// Which records count toward a tool's progress.
+enum class GridCount {
+    EveryPixel,      // shaver, beard, tattoo gun
+    ColouredPixels,  // only records with isColor (facial mask, erase cover)
+};
+
+class TextureProgress {
+public:
+    static constexpr float kPixelsPerUnit = 100.0f;  // texture pixels per world unit of a shown picture
+    static constexpr float kShaverStep = 0.05f;      // alpha taken off per stamp
+    static constexpr float kShaverClearedAt = 0.3f;  // at or below this alpha a texel counts as cleared
+    static constexpr float kOintmentStep = 0.1f;     // alpha added per stamp in the beard's first stage
+
+    // --- The picture -------------------------------------------------------
+
+    // "Texture/<face>/<kind>/<ToolId><suffix>": Texture/KoreaGirlFace/Shaver/0,
+    // or with a style option's suffix Texture/KoreaGirlFace/Lipstick/0-3.
+    static std::string TexturePath(FaceType face, ToolMode mode, int toolId, std::string_view suffix = {});
+    // The same under a folder of its own instead of a face ("Tool" for the
+    // blackhead sticker: Texture/Tool/BlackheadSticker/0).
+    static std::string TexturePath(std::string_view folder, ToolMode mode, int toolId, std::string_view suffix = {});
+
+    // The picture at `path` (one shared object per path). A missing picture
+    // is logged and gives none: the tool's grid stays empty and the tool
+    // never counts as done.
+    static std::shared_ptr<engine::Texture2D> LoadTexture(const std::string& path);
+
+    // Shows the whole picture on the book's sprite display (pivot at the
+    // centre, kPixelsPerUnit) and activates the book; with Scacle above 0 the
+    // book's scale becomes (±1, 1, 1) x Scacle, a mirrored book staying
+    // mirrored. False when there is no book.
+    static bool ShowOnBook(engine::GameObject* book, const std::shared_ptr<engine::Texture2D>& texture, float Scacle);
+
+    // --- Grid and footprint ------------------------------------------------
+
+    // Builds the grid of `texture`, one record per texel, and answers the
+    // number of records that count (AllFilling). No picture: an empty grid
+    // and 0.
+    static float BuildGrid(PixelGrid& grid, const std::shared_ptr<engine::Texture2D>& texture, GridStart start,
+                           GridCount count);
+
+    // The brush footprint: the offsets (j - width/2, i - height/2) of the
+    // pattern's texels whose alpha, sampled bilinearly at
+    // ((j / (width - 1))^warpFactor, (i / (height - 1))^warpFactor), is above
+    // 0, row by row. A pattern one texel wide or high is sampled at its
+    // middle on that axis. No pattern: logged, and an empty footprint.
+    static void BuildFootprint(std::vector<engine::Vector2>& modelPos, const engine::Texture2D* pattern,
+                               float warpFactor);
+
+    // --- From the screen to a texel ----------------------------------------
+
+    // On-screen size in pixels of `obj`'s sprite display; (0, 0) without a
+    // camera or a sprite display.
+    static engine::Vector2 GetWorldToScreenSize(const engine::Camera* camera, const engine::GameObject* obj);
+
+    // The texel under `screenPoint` of a picture whose centre is at
+    // `picPosition` on the screen and whose on-screen size is `picSize`. Both
+    // axes are scaled by the ratio of the widths. The answer is unrounded; a
+    // point not strictly inside the picture (its left and bottom edges
+    // included) gives (0, 0).
+    static engine::Vector2 ReadScreenPositionTextureColor(engine::Vector2 screenPoint, engine::Vector2 picPosition,
+                                                          engine::Vector2 picSize, const engine::Texture2D* texture);
+
+    // The texel of `book`'s picture under a screen point, as the book shows
+    // it: around the centre of its shown box (whatever the pivot), and
+    // mirrored where the book is shown mirrored (a negative scale on the way
+    // to the world, or the display's flip), so a mirrored book is worked
+    // where the finger is. (0, 0) outside the picture or without a camera,
+    // book or picture.
+    static engine::Vector2 TexelUnderScreenPoint(const engine::Camera* camera, const engine::GameObject* book,
+                                                 const engine::Texture2D* texture, engine::Vector2 screenPoint);
+    // The same for a point in the world (the tool's tip).
+    static engine::Vector2 TexelUnderTool(const engine::Camera* camera, const engine::GameObject* book,
+                                          const engine::Texture2D* texture, engine::Vector3 tipWorldPosition);
+
+    // --- Lookup and stamping -----------------------------------------------
+
+    // The record at `pos`, or none when `pos` is outside the grid, not a
+    // whole texel position, or (with skipFilled, every tool but the beard)
+    // already filled.
+    static PixelColor* GetColorByPixelPos(PixelGrid& grid, engine::Vector2 pos, bool skipFilled = true);
+
+    // One stamp of the footprint around `texel` (truncated toward zero, as
+    // each offset): `rule(record)` runs for each record inside the grid (and
+    // not filled, with skipFilled), in footprint order; a rule that answers
+    // bool stops the stamp by answering false. The texture is applied once
+    // at the end. Answers the number of records visited.
+    template <class Rule>
+    static int Stamp(PixelGrid& grid, engine::Texture2D* texture, std::span<const engine::Vector2> modelPos,
+                     engine::Vector2 texel, bool skipFilled, Rule&& rule) {
+        if (grid.empty() || !texture || !(std::fabs(texel.x) < kMaxTexel) || !(std::fabs(texel.y) < kMaxTexel))
+            return 0;
+        MarkWorked(grid, texture);
+        const int tx = static_cast<int>(texel.x), ty = static_cast<int>(texel.y);
+        int visited = 0;
+        for (const engine::Vector2& o : modelPos) {
+            PixelColor* r = grid.At(tx + static_cast<int>(o.x), ty + static_cast<int>(o.y));
+            if (!r || (skipFilled && r->isFilling)) continue;
+            ++visited;
+            if constexpr (std::is_same_v<std::invoke_result_t<Rule&, PixelColor&>, bool>) {
+                if (!rule(*r)) break;
+            } else {
+                rule(*r);
+            }
+        }
+        texture->Apply();
+        return visited;
+    }
+
+    // Rules for one record and its texel; each answers true when the record
+    // became filled by this call.
+    // Shaver and sprinkler: _a -= step; at or below clearedAt the record is
+    // filled and _a = 0. The texel is the source colour with alpha _a.
+    static bool FadeOut(PixelColor& r, engine::Texture2D& texture, float step = kShaverStep,
+                        float clearedAt = kShaverClearedAt);
+    // Beard, first stage: _a += step; once it reaches the source alpha the
+    // record is filled and _a = the source alpha. The texel is the source
+    // colour with alpha _a.
+    static bool FadeIn(PixelColor& r, engine::Texture2D& texture, float step = kOintmentStep);
+    // The record is filled at once with _a = alpha; the texel is the source
+    // colour with that alpha (0 for the beard's second stage and the erase
+    // cover, 1 for the erase trail).
+    static bool Paint(PixelColor& r, engine::Texture2D& texture, float alpha);
+    // The record is filled at once; the texel is the source colour (facial
+    // mask and brushes, tattoo gun).
+    static bool Reveal(PixelColor& r, engine::Texture2D& texture);
+
+    // --- Progress ----------------------------------------------------------
+
+    // currentFilling / AllFilling; 0 when nothing counts.
+    static float FillingShare(float currentFilling, float AllFilling);
+    // The share has reached the target. Never with nothing counting (a
+    // missing picture, or one without a coloured texel).
+    static bool Reached(float currentFilling, float AllFilling, float target);
+    // Shaver and sprinkler: CompleteSchedule - 0.1.
+    static float ShaverTarget(float CompleteSchedule);
+    // Beard stages and tattoo gun: a CompleteSchedule above 1.1 is first set
+    // to 1; 0.95 for the kind Eyeliner, else CompleteSchedule - 0.1.
+    static float StageTarget(float& CompleteSchedule, ToolMode kind);
+    // Facial mask and brushes, which replace CompleteSchedule at every test:
+    // blush, and foundation on SoGayFace, 0.85 (target 0.75); foundation on
+    // KoreaGirlFace or AsianWomenFace and lipstick on AfricaGirlFace 0.9
+    // (target 0.8); eyeliner target 0.95; everything else 1 (target 0.9).
+    static float FacialMaskTarget(ToolMode kind, FaceType face, float& CompleteSchedule);
+
+    // --- Giving the picture back -------------------------------------------
+
+    // Every texel of the grid gets its source colour back; the texture is
+    // applied. The records keep their state.
+    static void Restore(PixelGrid& grid, engine::Texture2D* texture);
+    // Every record unfilled again (the beard between its stages).
+    static void ClearFilling(PixelGrid& grid);
+    // Every record unfilled with _a back to its source alpha (the erase cover
+    // after a stroke).
+    static void ResetRecords(PixelGrid& grid);
+    // Every texel the source colour with alpha 0; the texture is applied (the
+    // beard at its end).
+    static void HideAll(PixelGrid& grid, engine::Texture2D* texture);
+    // Every texel (1, 1, 1, 0) and every record unfilled; the texture is
+    // applied (the erase trail after a stroke).
+    static void Blank(PixelGrid& grid, engine::Texture2D* texture);
+
+private:
+    static constexpr float kMaxTexel = 1.0e8f;
+    static void MarkWorked(PixelGrid& grid, const engine::Texture2D* texture);
+};
+
+}  // namespace salon

@@ -1,0 +1,706 @@
+// The texture tools' shared grid: picture paths, the brush footprint, the
+// texel under a screen point through a camera and a shown book, stamping
+// with each tool's alpha rule, the completion share, giving a shared
+// picture back, and a missing picture.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Lifetime.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MediaLoaders.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "game/tools/TextureProgress.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::Color32;
+using engine::GameObject;
+using engine::Texture2D;
+using engine::Vector2;
+using engine::Vector3;
+using salon::FaceType;
+using salon::GridCount;
+using salon::GridStart;
+using salon::PixelColor;
+using salon::PixelGrid;
+using salon::TextureProgress;
+using salon::ToolMode;
+
+// A picture whose every texel differs from its neighbours, with alpha `a`.
+std::shared_ptr<Texture2D> Picture(int w, int h, uint8_t a = 255) {
+    auto t = std::make_shared<Texture2D>(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            t->SetPixel32(x, y, Color32(static_cast<uint8_t>(x * 7 + 3), static_cast<uint8_t>(y * 5 + 1),
+                                        static_cast<uint8_t>((x + y) * 3), a));
+    return t;
+}
+
+std::shared_ptr<Texture2D> OpaquePattern(int w, int h) {
+    auto t = std::make_shared<Texture2D>(w, h);
+    t->Fill(Color32(255, 255, 255, 255));
+    return t;
+}
+
+std::vector<Vector2> Square(int half) {
+    std::vector<Vector2> out;
+    for (int y = -half; y <= half; ++y)
+        for (int x = -half; x <= half; ++x) out.emplace_back(static_cast<float>(x), static_cast<float>(y));
+    return out;
+}
+
+class TextureProgressTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Screen::SetSize(720, 1280);
+    }
+
+    engine::Camera* MakeCamera() {
+        GameObject* go = GameObject::Create("Tool Camera");
+        go->transform()->SetPosition({0, 0, -10});
+        auto* camera = go->AddComponent<engine::Camera>();
+        camera->orthographicSize = 5.0f;  // 128 screen pixels per world unit on 720 x 1280
+        return camera;
+    }
+
+    // A book showing `texture` with the given pivot, placed so that its
+    // shown box is centred at `centre`.
+    GameObject* MakeBook(const std::shared_ptr<Texture2D>& texture, Vector2 pivot, Vector3 scale, bool flipX,
+                         bool flipY, Vector2 centre) {
+        GameObject* book = GameObject::Create("Book");
+        auto* display = book->AddComponent<engine::SpriteRenderer>();
+        const float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
+        display->sprite = engine::Sprite::Create(texture, engine::Rect(0, 0, w, h), pivot, 100.0f);
+        display->flipX = flipX;
+        display->flipY = flipY;
+        book->transform()->SetLocalScale(scale);
+        // The box's centre in the book's own space, mirrored about the pivot as the display draws it.
+        float cx = (0.5f - pivot.x) * w / 100.0f, cy = (0.5f - pivot.y) * h / 100.0f;
+        if (flipX) cx = -cx;
+        if (flipY) cy = -cy;
+        book->transform()->SetPosition({centre.x - cx * scale.x, centre.y - cy * scale.y, 0});
+        return book;
+    }
+};
+
+// --- Paths and loading --------------------------------------------------------
+
+TEST_F(TextureProgressTest, PicturePathsNameFaceKindInstanceAndStyle) {
+    struct Case {
+        std::string got, want;
+    };
+    const Case cases[] = {
+        {TextureProgress::TexturePath(FaceType::KoreaGirlFace, ToolMode::Shaver, 0),
+         "Texture/KoreaGirlFace/Shaver/0"},
+        {TextureProgress::TexturePath(FaceType::KoreaGirlFace, ToolMode::Lipstick, 0, "-3"),
+         "Texture/KoreaGirlFace/Lipstick/0-3"},
+        {TextureProgress::TexturePath(FaceType::EuropeGrilFace, ToolMode::HairDrye, 12),
+         "Texture/EuropeGrilFace/HairDrye/12"},
+        {TextureProgress::TexturePath("Tool", ToolMode::BlackheadSticker, 0), "Texture/Tool/BlackheadSticker/0"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
+// --- Footprint ----------------------------------------------------------------
+
+TEST_F(TextureProgressTest, FootprintOffsetsComeRowByRowAroundThePatternMiddle) {
+    struct Case {
+        const char* name;
+        int w, h;
+        Vector2 first, last;
+        size_t count;
+    };
+    const Case cases[] = {
+        {"5x5", 5, 5, {-2, -2}, {2, 2}, 25},
+        {"4x4", 4, 4, {-2, -2}, {1, 1}, 16},
+        {"4x16 line", 4, 16, {-2, -8}, {1, 7}, 64},
+        {"1x1 dot", 1, 1, {0, 0}, {0, 0}, 1},
+        {"1x3 column", 1, 3, {0, -1}, {0, 1}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Vector2> modelPos{{99, 99}};  // a former footprint is replaced
+        TextureProgress::BuildFootprint(modelPos, OpaquePattern(c.w, c.h).get(), 1.0f);
+        ASSERT_EQ(modelPos.size(), c.count);
+        EXPECT_EQ(modelPos.front(), c.first);
+        EXPECT_EQ(modelPos.back(), c.last);
+        // Row by row: the second offset is the next column of the first row.
+        if (c.w > 1) { EXPECT_EQ(modelPos[1], Vector2(c.first.x + 1, c.first.y)); }
+    }
+}
+
+TEST_F(TextureProgressTest, FootprintLeavesOutTransparentTexelsAndFollowsTheWarp) {
+    // Columns 0..2 opaque, 3..4 transparent.
+    auto pattern = std::make_shared<Texture2D>(5, 5);
+    pattern->Fill(Color32(0, 0, 0, 0));
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 3; ++x) pattern->SetPixel32(x, y, Color32(255, 255, 255, 255));
+
+    std::vector<Vector2> straight, warped;
+    TextureProgress::BuildFootprint(straight, pattern.get(), 1.0f);
+    TextureProgress::BuildFootprint(warped, pattern.get(), 2.0f);
+    ASSERT_EQ(straight.size(), 15u);
+    for (const Vector2& o : straight) EXPECT_LE(o.x, 0.0f);
+    // Squared sampling coordinates pull column 3 onto the opaque side.
+    ASSERT_EQ(warped.size(), 20u);
+    EXPECT_EQ(warped[3], Vector2(1, -2));
+}
+
+TEST_F(TextureProgressTest, NoPatternGivesAnEmptyFootprintAndALogLine) {
+    engine::Debug::Capture log;
+    std::vector<Vector2> modelPos = Square(1);
+    TextureProgress::BuildFootprint(modelPos, nullptr, 1.0f);
+    EXPECT_TRUE(modelPos.empty());
+    EXPECT_TRUE(log.Contains("no brush pattern"));
+
+    auto empty = std::make_shared<Texture2D>(0, 0);
+    TextureProgress::BuildFootprint(modelPos, empty.get(), 1.0f);
+    EXPECT_TRUE(modelPos.empty());
+}
+
+// --- From the screen to a texel -------------------------------------------------
+
+TEST_F(TextureProgressTest, ScreenPointMapsWithTheWidthRatioAndOnlyStrictlyInside) {
+    auto texture = Picture(100, 50);
+    const Vector2 centre(200, 100);
+    struct Case {
+        const char* name;
+        Vector2 size, point, want;
+    };
+    const Case cases[] = {
+        {"inside", {200, 100}, {101, 51}, {0.5f, 0.5f}},
+        {"near the top right", {200, 100}, {299, 149}, {99.5f, 49.5f}},
+        {"bottom-left corner", {200, 100}, {100, 50}, {0, 0}},
+        {"on the left edge", {200, 100}, {100, 80}, {0, 0}},
+        {"on the bottom edge", {200, 100}, {150, 50}, {0, 0}},
+        {"on the right edge", {200, 100}, {300, 80}, {0, 0}},
+        {"above", {200, 100}, {150, 151}, {0, 0}},
+        // Shown three times as high as wide a ratio: y still scales by the widths.
+        {"non-square shown size", {200, 300}, {150, -10}, {25, 20}},
+        {"no size", {0, 0}, {150, 80}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Vector2 t = TextureProgress::ReadScreenPositionTextureColor(c.point, centre, c.size, texture.get());
+        EXPECT_NEAR(t.x, c.want.x, 1e-3f);
+        EXPECT_NEAR(t.y, c.want.y, 1e-3f);
+    }
+    EXPECT_EQ(TextureProgress::ReadScreenPositionTextureColor({150, 80}, centre, {200, 100}, nullptr), Vector2());
+}
+
+TEST_F(TextureProgressTest, TexelUnderAPointIsTheTexelTheBookShowsThere) {
+    engine::Camera* camera = MakeCamera();
+    auto texture = Picture(200, 100);
+    const Vector2 centre(1.0f, -2.0f);
+    struct Case {
+        const char* name;
+        Vector2 pivot;
+        Vector3 scale;
+        bool flipX, flipY;
+    };
+    const Case cases[] = {
+        {"centred", {0.5f, 0.5f}, {1.5f, 1.5f, 1}, false, false},
+        {"pivot at a corner", {0.0f, 0.0f}, {1.5f, 1.5f, 1}, false, false},
+        {"odd pivot", {0.8f, 0.3f}, {2.0f, 2.0f, 1}, false, false},
+        {"mirrored by scale", {0.5f, 0.5f}, {-1.5f, 1.5f, 1}, false, false},
+        {"mirrored by scale, corner pivot", {0.0f, 0.0f}, {-1.5f, 1.5f, 1}, false, false},
+        {"flipped display", {0.5f, 0.5f}, {1.5f, 1.5f, 1}, true, false},
+        {"flipped and mirrored", {0.5f, 0.5f}, {-1.5f, 1.5f, 1}, true, false},
+        {"upside down", {0.3f, 0.5f}, {1.5f, -1.5f, 1}, false, false},
+        {"flipped vertically", {0.5f, 0.5f}, {1.0f, 1.0f, 1}, false, true},
+    };
+    const Vector2 fractions[] = {{0.1f, 0.2f}, {0.5f, 0.5f}, {0.93f, 0.71f}, {0.02f, 0.97f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* book = MakeBook(texture, c.pivot, c.scale, c.flipX, c.flipY, centre);
+        auto* display = book->GetComponent<engine::SpriteRenderer>();
+        engine::Bounds box = display->bounds();
+        for (Vector2 f : fractions) {
+            Vector3 world(box.min().x + f.x * box.size().x, box.min().y + f.y * box.size().y, 0);
+            // What the display draws there: the point in the book's space,
+            // mirrored about the pivot where the display is flipped.
+            Vector3 local = book->transform()->InverseTransformPoint(world);
+            if (c.flipX) local.x = -local.x;
+            if (c.flipY) local.y = -local.y;
+            Vector2 want(local.x * 100.0f + c.pivot.x * 200.0f, local.y * 100.0f + c.pivot.y * 100.0f);
+
+            Vector2 t = TextureProgress::TexelUnderTool(camera, book, texture.get(), world);
+            EXPECT_NEAR(t.x, want.x, 0.05f) << f.x << "," << f.y;
+            EXPECT_NEAR(t.y, want.y, 0.05f) << f.x << "," << f.y;
+        }
+        // Outside the shown box: nothing.
+        Vector3 outside(box.max().x + 0.1f, box.center.y, 0);
+        EXPECT_EQ(TextureProgress::TexelUnderTool(camera, book, texture.get(), outside), Vector2());
+        engine::DestroyImmediate(book);
+    }
+}
+
+TEST_F(TextureProgressTest, OnScreenSizeOfABookIsItsShownBoxInPixels) {
+    engine::Camera* camera = MakeCamera();
+    auto texture = Picture(200, 100);
+    GameObject* book = MakeBook(texture, {0.5f, 0.5f}, {-1.5f, 1.5f, 1}, false, false, {1, -2});
+    Vector2 size = TextureProgress::GetWorldToScreenSize(camera, book);
+    EXPECT_NEAR(size.x, 3.0f * 128.0f, 0.01f);
+    EXPECT_NEAR(size.y, 1.5f * 128.0f, 0.01f);
+
+    GameObject* bare = GameObject::Create("No display");
+    EXPECT_EQ(TextureProgress::GetWorldToScreenSize(camera, bare), Vector2());
+    EXPECT_EQ(TextureProgress::GetWorldToScreenSize(nullptr, book), Vector2());
+    EXPECT_EQ(TextureProgress::TexelUnderScreenPoint(camera, bare, texture.get(), {360, 640}), Vector2());
+}
+
+TEST_F(TextureProgressTest, ShowingOnABookKeepsItsMirror) {
+    auto texture = Picture(40, 20);
+    GameObject* book = GameObject::Create("Book");
+    book->AddComponent<engine::SpriteRenderer>();
+    book->SetActive(false);
+    book->transform()->SetLocalScale({-2, 1, 1});
+
+    ASSERT_TRUE(TextureProgress::ShowOnBook(book, texture, 3.0f));
+    auto* display = book->GetComponent<engine::SpriteRenderer>();
+    ASSERT_TRUE(display->sprite);
+    EXPECT_EQ(display->sprite->texture(), texture);
+    EXPECT_EQ(display->sprite->rect().width, 40.0f);
+    EXPECT_EQ(display->sprite->rect().height, 20.0f);
+    EXPECT_EQ(display->sprite->normalizedPivot(), Vector2(0.5f, 0.5f));
+    EXPECT_EQ(display->sprite->pixelsPerUnit(), 100.0f);
+    EXPECT_TRUE(book->activeSelf());
+    EXPECT_EQ(book->transform()->localScale(), Vector3(-3, 3, 3));
+
+    book->transform()->SetLocalScale({0.7f, 0.7f, 1});
+    TextureProgress::ShowOnBook(book, texture, 0.0f);  // 0 leaves the authored scale
+    EXPECT_EQ(book->transform()->localScale(), Vector3(0.7f, 0.7f, 1));
+    EXPECT_FALSE(TextureProgress::ShowOnBook(nullptr, texture, 2.0f));
+}
+
+// --- Grid, lookup and stamping -----------------------------------------------------
+
+TEST_F(TextureProgressTest, GridRecordsEveryTexelAndCountsByTheToolsRule) {
+    auto texture = Picture(6, 4);
+    for (int x = 0; x < 6; ++x) texture->SetPixel32(x, 3, Color32(10, 20, 30, 0));  // top row transparent
+    const std::vector<Color32> before = texture->GetPixels32();
+
+    PixelGrid grid;
+    EXPECT_EQ(TextureProgress::BuildGrid(grid, texture, GridStart::KeepPicture, GridCount::EveryPixel), 24.0f);
+    ASSERT_EQ(grid.size(), 6u);
+    ASSERT_EQ(grid[5].size(), 4u);
+    const PixelColor& r = grid[4][2];
+    EXPECT_EQ(r.PixelPos, Vector2(4, 2));
+    EXPECT_EQ(static_cast<Color32>(r._color), before[2 * 6 + 4]);
+    EXPECT_FLOAT_EQ(r._a, 1.0f);
+    EXPECT_TRUE(r.isColor);
+    EXPECT_FALSE(grid[0][3].isColor);
+    EXPECT_EQ(texture->GetPixels32(), before);  // kept
+
+    PixelGrid mask;
+    EXPECT_EQ(TextureProgress::BuildGrid(mask, texture, GridStart::HidePicture, GridCount::ColouredPixels), 18.0f);
+    EXPECT_FLOAT_EQ(mask[4][2]._a, 0.0f);
+    EXPECT_EQ(static_cast<Color32>(mask[4][2]._color), before[2 * 6 + 4]);
+    for (const Color32& c : texture->GetPixels32()) EXPECT_EQ(c, Color32(255, 255, 255, 0));
+}
+
+TEST_F(TextureProgressTest, LookupAnswersOnlyWholeTexelsInsideTheGrid) {
+    auto texture = Picture(8, 5);
+    PixelGrid grid;
+    TextureProgress::BuildGrid(grid, texture, GridStart::KeepPicture, GridCount::EveryPixel);
+    grid[2][3].isFilling = true;
+    struct Case {
+        Vector2 pos;
+        bool skipFilled;
+        bool found;
+    };
+    const Case cases[] = {
+        {{3, 4}, true, true},     {{0, 0}, true, true},      {{7, 4}, true, true},     {{-1, 0}, true, false},
+        {{8, 0}, true, false},    {{0, 5}, true, false},     {{0, -1}, true, false},   {{1.5f, 2}, true, false},
+        {{2, 3}, true, false},    {{2, 3}, false, true},     {{-0.5f, 0}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.pos.x << "," << c.pos.y << " skip " << c.skipFilled);
+        PixelColor* r = TextureProgress::GetColorByPixelPos(grid, c.pos, c.skipFilled);
+        ASSERT_EQ(r != nullptr, c.found);
+        if (r) { EXPECT_EQ(r->PixelPos, c.pos); }
+    }
+}
+
+TEST_F(TextureProgressTest, StampChangesOnlyTheFootprintAndUploadsOnlyItsRectangle) {
+    auto device = engine::RenderDevice::CreateHeadless(64, 64);
+    auto texture = Picture(64, 64);
+    texture->Apply();  // on the device in full
+    PixelGrid grid;
+    TextureProgress::BuildGrid(grid, texture, GridStart::KeepPicture, GridCount::EveryPixel);
+    const std::vector<Color32> before = texture->GetPixels32();
+    const std::vector<Vector2> modelPos = Square(2);
+
+    int visited = TextureProgress::Stamp(grid, texture.get(), modelPos, {30.7f, 20.2f}, true,
+                                         [&](PixelColor& r) { TextureProgress::FadeOut(r, *texture); });
+    EXPECT_EQ(visited, 25);
+    const std::vector<Color32> after = texture->GetPixels32();
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            bool inFootprint = x >= 28 && x <= 32 && y >= 18 && y <= 22;
+            const Color32 b = before[y * 64 + x], a = after[y * 64 + x];
+            if (inFootprint) {
+                EXPECT_EQ(a, Color32(b.r, b.g, b.b, 242)) << x << "," << y;  // alpha 0.95
+            } else {
+                ASSERT_EQ(a, b) << x << "," << y;
+            }
+        }
+    const engine::RectInt sent = texture->uploadStats().lastRect;
+    EXPECT_EQ(sent.x, 28);
+    EXPECT_EQ(sent.y, 18);
+    EXPECT_EQ(sent.width, 5);
+    EXPECT_EQ(sent.height, 5);
+    EXPECT_TRUE(texture->pendingChanges().empty());
+}
+
+TEST_F(TextureProgressTest, StampAtTheTextureEdgesTouchesOnlyTexelsInside) {
+    struct Case {
+        const char* name;
+        Vector2 texel;
+        int visited;
+    };
+    const Case cases[] = {
+        {"outside gives the bottom-left corner", {0, 0}, 9},
+        {"left edge", {1.5f, 20}, 20},
+        {"top right corner", {31.9f, 31.9f}, 9},
+        {"bottom edge", {10, 0.4f}, 15},
+        {"far outside", {-40, 90}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto texture = Picture(32, 32);
+        PixelGrid grid;
+        TextureProgress::BuildGrid(grid, texture, GridStart::KeepPicture, GridCount::EveryPixel);
+        int changed = 0;
+        int visited = TextureProgress::Stamp(grid, texture.get(), Square(2), c.texel, true, [&](PixelColor& r) {
+            TextureProgress::Paint(r, *texture, 0.0f);
+            ++changed;
+        });
+        EXPECT_EQ(visited, c.visited);
+        int cleared = 0;
+        for (const Color32& p : texture->GetPixels32()) cleared += p.a == 0;
+        EXPECT_EQ(cleared, changed);
+    }
+}
+
+TEST_F(TextureProgressTest, EachToolRuleFillsAfterItsNumberOfStamps) {
+    using Rule = bool (*)(PixelColor&, Texture2D&);
+    const Rule shaver = [](PixelColor& r, Texture2D& t) { return TextureProgress::FadeOut(r, t); };
+    const Rule ointment = [](PixelColor& r, Texture2D& t) { return TextureProgress::FadeIn(r, t); };
+    const Rule razor = [](PixelColor& r, Texture2D& t) { return TextureProgress::Paint(r, t, 0.0f); };
+    const Rule mask = [](PixelColor& r, Texture2D& t) { return TextureProgress::Reveal(r, t); };
+    struct Case {
+        const char* name;
+        Rule rule;
+        GridStart start;
+        uint8_t sourceAlpha;
+        int stampsToFill;
+        uint8_t alphaAfterFirst;  // texel alpha after the first stamp
+        uint8_t alphaWhenFilled;
+    };
+    const Case cases[] = {
+        {"shaver, opaque", shaver, GridStart::KeepPicture, 255, 14, 242, 0},
+        {"shaver, half", shaver, GridStart::KeepPicture, 128, 5, 115, 0},
+        {"shaver, faint", shaver, GridStart::KeepPicture, 76, 1, 0, 0},
+        {"ointment, opaque", ointment, GridStart::HidePicture, 255, 10, 26, 255},
+        {"ointment, half", ointment, GridStart::HidePicture, 128, 6, 26, 128},
+        {"ointment, transparent", ointment, GridStart::HidePicture, 0, 1, 0, 0},
+        {"razor", razor, GridStart::KeepPicture, 255, 1, 0, 0},
+        {"mask", mask, GridStart::HidePicture, 200, 1, 200, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto texture = Picture(3, 3, c.sourceAlpha);
+        const Color32 source = texture->GetPixel32(1, 1), neighbour = texture->GetPixel32(0, 1);
+        PixelGrid grid;
+        TextureProgress::BuildGrid(grid, texture, c.start, GridCount::EveryPixel);
+        const std::vector<Vector2> dot{{0, 0}};
+        int stamps = 0, filled = 0;
+        while (filled == 0 && stamps < 50) {
+            ++stamps;
+            TextureProgress::Stamp(grid, texture.get(), dot, {1.5f, 1.5f}, true, [&](PixelColor& r) {
+                if (c.rule(r, *texture)) ++filled;
+            });
+            if (stamps == 1) { EXPECT_EQ(texture->GetPixel32(1, 1).a, c.alphaAfterFirst); }
+        }
+        EXPECT_EQ(stamps, c.stampsToFill);
+        EXPECT_TRUE(grid[1][1].isFilling);
+        const Color32 now = texture->GetPixel32(1, 1);
+        EXPECT_EQ(now, Color32(source.r, source.g, source.b, c.alphaWhenFilled));
+        // A filled record is skipped from now on.
+        int visited = TextureProgress::Stamp(grid, texture.get(), dot, {1.5f, 1.5f}, true,
+                                             [&](PixelColor& r) { c.rule(r, *texture); });
+        EXPECT_EQ(visited, 0);
+        // The neighbour outside the one-texel brush is as the grid started it.
+        EXPECT_EQ(texture->GetPixel32(0, 1),
+                  c.start == GridStart::HidePicture ? Color32(255, 255, 255, 0) : neighbour);
+    }
+}
+
+TEST_F(TextureProgressTest, RuleThatAnswersFalseEndsTheStamp) {
+    auto texture = Picture(10, 10);
+    PixelGrid grid;
+    TextureProgress::BuildGrid(grid, texture, GridStart::KeepPicture, GridCount::EveryPixel);
+    int seen = 0;
+    TextureProgress::Stamp(grid, texture.get(), Square(1), {5, 5}, true, [&](PixelColor& r) {
+        TextureProgress::Paint(r, *texture, 0.0f);
+        return ++seen < 4;
+    });
+    EXPECT_EQ(seen, 4);
+    int cleared = 0;
+    for (const Color32& p : texture->GetPixels32()) cleared += p.a == 0;
+    EXPECT_EQ(cleared, 4);
+}
+
+// --- Progress -------------------------------------------------------------------
+
+TEST_F(TextureProgressTest, ShaverCompletesAtTheTexelThatClearsHalfThePicture) {
+    auto texture = Picture(10, 10);
+    PixelGrid allcolorOut;
+    float AllFilling = TextureProgress::BuildGrid(allcolorOut, texture, GridStart::KeepPicture, GridCount::EveryPixel);
+    std::vector<Vector2> modelPos;
+    TextureProgress::BuildFootprint(modelPos, OpaquePattern(5, 5).get(), 1.0f);
+    float currentFilling = 0, CompleteSchedule = 0.6f;
+    float completedAt = -1;
+    auto stampAt = [&](Vector2 t) {
+        TextureProgress::Stamp(allcolorOut, texture.get(), modelPos, t, true, [&](PixelColor& r) {
+            if (TextureProgress::FadeOut(r, *texture)) currentFilling += 1;
+            if (completedAt < 0 &&
+                TextureProgress::Reached(currentFilling, AllFilling, TextureProgress::ShaverTarget(CompleteSchedule)))
+                completedAt = currentFilling;
+        });
+    };
+    for (int i = 0; i < 14; ++i) stampAt({2.5f, 2.5f});
+    EXPECT_EQ(currentFilling, 25);
+    EXPECT_FLOAT_EQ(TextureProgress::FillingShare(currentFilling, AllFilling), 0.25f);
+    for (int i = 0; i < 13; ++i) stampAt({7.5f, 2.5f});
+    EXPECT_LT(completedAt, 0);
+    stampAt({7.5f, 2.5f});
+    EXPECT_EQ(completedAt, 50);
+}
+
+TEST_F(TextureProgressTest, CompletionTargetsOfEachTool) {
+    EXPECT_FALSE(TextureProgress::Reached(49, 100, 0.5f));
+    EXPECT_TRUE(TextureProgress::Reached(50, 100, 0.6f - 0.1f));
+    EXPECT_FALSE(TextureProgress::Reached(0, 0, 0.0f));  // nothing counts: never done
+    EXPECT_FLOAT_EQ(TextureProgress::FillingShare(3, 0), 0.0f);
+
+    struct Stage {
+        float schedule;
+        ToolMode kind;
+        float target, scheduleAfter;
+    };
+    const Stage stages[] = {
+        {0.6f, ToolMode::Beard, 0.5f, 0.6f},
+        {1.2f, ToolMode::Beard, 0.9f, 1.0f},
+        {1.1f, ToolMode::Beard, 1.0f, 1.1f},
+        {0.6f, ToolMode::Eyeliner, 0.95f, 0.6f},
+    };
+    for (const Stage& s : stages) {
+        float cs = s.schedule;
+        EXPECT_NEAR(TextureProgress::StageTarget(cs, s.kind), s.target, 1e-6f) << s.schedule;
+        EXPECT_FLOAT_EQ(cs, s.scheduleAfter);
+    }
+
+    struct Mask {
+        ToolMode kind;
+        FaceType face;
+        float target, schedule;
+    };
+    const Mask masks[] = {
+        {ToolMode::Blush, FaceType::ThailandFace, 0.75f, 0.85f},
+        {ToolMode::Foundation, FaceType::SoGayFace, 0.75f, 0.85f},
+        {ToolMode::Foundation, FaceType::KoreaGirlFace, 0.8f, 0.9f},
+        {ToolMode::Foundation, FaceType::AsianWomenFace, 0.8f, 0.9f},
+        {ToolMode::Foundation, FaceType::ThailandFace, 0.9f, 1.0f},
+        {ToolMode::Lipstick, FaceType::AfricaGirlFace, 0.8f, 0.9f},
+        {ToolMode::Lipstick, FaceType::KoreaGirlFace, 0.9f, 1.0f},
+        {ToolMode::Eyeliner, FaceType::AfricaGirlFace, 0.95f, 1.0f},
+        {ToolMode::FacialMask, FaceType::SoGayFace, 0.9f, 1.0f},
+    };
+    for (const Mask& m : masks) {
+        float cs = 0.3f;  // whatever the tool record gave
+        EXPECT_NEAR(TextureProgress::FacialMaskTarget(m.kind, m.face, cs), m.target, 1e-6f)
+            << engine::EnumName(m.kind) << " " << engine::EnumName(m.face);
+        EXPECT_FLOAT_EQ(cs, m.schedule);
+    }
+}
+
+TEST_F(TextureProgressTest, MaskCountsOnlyColouredTexels) {
+    auto texture = Picture(4, 4);
+    for (int y = 0; y < 4; ++y) texture->SetPixel32(0, y, Color32(0, 0, 0, 0));  // left column transparent
+    PixelGrid grid;
+    float AllFilling = TextureProgress::BuildGrid(grid, texture, GridStart::HidePicture, GridCount::ColouredPixels);
+    EXPECT_EQ(AllFilling, 12.0f);
+    float currentFilling = 0;
+    TextureProgress::Stamp(grid, texture.get(), Square(1), {1, 1}, true, [&](PixelColor& r) {
+        TextureProgress::Reveal(r, *texture);
+        if (r.isColor) currentFilling += 1;
+    });
+    EXPECT_EQ(currentFilling, 6.0f);  // 9 revealed, 3 of them transparent
+}
+
+// --- Giving the picture back ----------------------------------------------------
+
+TEST_F(TextureProgressTest, BeardStagesRestoreBetweenAndClearAtTheEnd) {
+    auto texture = Picture(8, 8);
+    const std::vector<Color32> source = texture->GetPixels32();
+    PixelGrid grid;
+    TextureProgress::BuildGrid(grid, texture, GridStart::HidePicture, GridCount::EveryPixel);
+    for (int i = 0; i < 3; ++i)
+        TextureProgress::Stamp(grid, texture.get(), Square(10), {4, 4}, true,
+                               [&](PixelColor& r) { TextureProgress::FadeIn(r, *texture); });
+    for (int i = 0; i < 10; ++i)
+        TextureProgress::Stamp(grid, texture.get(), Square(1), {4, 4}, true,
+                               [&](PixelColor& r) { TextureProgress::FadeIn(r, *texture); });
+    EXPECT_TRUE(grid[4][4].isFilling);
+
+    TextureProgress::Restore(grid, texture.get());
+    TextureProgress::ClearFilling(grid);
+    EXPECT_EQ(texture->GetPixels32(), source);
+    for (const PixelColor& r : grid.cells()) EXPECT_FALSE(r.isFilling);
+
+    TextureProgress::HideAll(grid, texture.get());
+    const std::vector<Color32> hidden = texture->GetPixels32();
+    for (size_t i = 0; i < hidden.size(); ++i)
+        EXPECT_EQ(hidden[i], Color32(source[i].r, source[i].g, source[i].b, 0));
+}
+
+TEST_F(TextureProgressTest, EraseStrokeResetsItsRecordsAndTheTrailBlanks) {
+    auto cover = Picture(6, 6);
+    const std::vector<Color32> source = cover->GetPixels32();
+    PixelGrid grid;
+    TextureProgress::BuildGrid(grid, cover, GridStart::KeepPicture, GridCount::ColouredPixels);
+    TextureProgress::Stamp(grid, cover.get(), Square(1), {3, 3}, true,
+                           [&](PixelColor& r) { TextureProgress::Paint(r, *cover, 0.0f); });
+    EXPECT_FLOAT_EQ(grid[3][3]._a, 0.0f);
+    TextureProgress::Restore(grid, cover.get());
+    TextureProgress::ResetRecords(grid);
+    EXPECT_EQ(cover->GetPixels32(), source);
+    EXPECT_FALSE(grid[3][3].isFilling);
+    EXPECT_FLOAT_EQ(grid[3][3]._a, 1.0f);
+
+    TextureProgress::Stamp(grid, cover.get(), Square(1), {3, 3}, true,
+                           [&](PixelColor& r) { TextureProgress::Paint(r, *cover, 1.0f); });
+    TextureProgress::Blank(grid, cover.get());
+    for (const Color32& c : cover->GetPixels32()) EXPECT_EQ(c, Color32(255, 255, 255, 0));
+    EXPECT_FALSE(grid[3][3].isFilling);
+}
+
+class SharedPictureTest : public TextureProgressTest {
+protected:
+    void SetUp() override {
+        TextureProgressTest::SetUp();
+        engine::RegisterMediaLoaders();
+        engine::Resources::ClearRoots();
+        engine::Resources::AddRoot(dir_.path());
+        source_ = Picture(16, 12);
+        std::vector<uint8_t> png = source_->EncodeToPNG();
+        std::filesystem::create_directories(dir_.path() / "Texture/KoreaGirlFace/FacialMask");
+        std::ofstream(dir_.path() / "Texture/KoreaGirlFace/FacialMask/0.png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+    void TearDown() override {
+        TextureProgressTest::TearDown();
+        engine::Resources::ClearRoots();
+    }
+    std::string Path() const { return TextureProgress::TexturePath(FaceType::KoreaGirlFace, ToolMode::FacialMask, 0); }
+
+    TempDir dir_{"salon-texture-progress"};
+    std::shared_ptr<Texture2D> source_;
+};
+
+TEST_F(SharedPictureTest, RestoredPictureIsTheOriginalForItsNextUser) {
+    auto main_tex = TextureProgress::LoadTexture(Path());
+    ASSERT_TRUE(main_tex);
+    EXPECT_EQ(TextureProgress::LoadTexture(Path()), main_tex);  // one object per path
+    const std::vector<Color32> original = source_->GetPixels32();
+    {
+        PixelGrid allcolorOut;
+        TextureProgress::BuildGrid(allcolorOut, main_tex, GridStart::HidePicture, GridCount::ColouredPixels);
+        TextureProgress::Stamp(allcolorOut, main_tex.get(), Square(3), {8, 6}, true,
+                               [&](PixelColor& r) { TextureProgress::Reveal(r, *main_tex); });
+        EXPECT_NE(main_tex->GetPixels32(), original);
+        TextureProgress::Restore(allcolorOut, main_tex.get());
+    }
+    // The level is entered again: the same object, with its original pixels.
+    auto again = TextureProgress::LoadTexture(Path());
+    EXPECT_EQ(again, main_tex);
+    EXPECT_EQ(again->GetPixels32(), original);
+}
+
+TEST_F(SharedPictureTest, ToolLeftHalfwayDoesNotLoseThePictureForTheNextOne) {
+    const std::vector<Color32> original = source_->GetPixels32();
+    struct Case {
+        const char* name;
+        GridStart start;
+    };
+    for (const Case& c : {Case{"painting tool", GridStart::HidePicture}, Case{"shaver", GridStart::KeepPicture}}) {
+        SCOPED_TRACE(c.name);
+        auto main_tex = TextureProgress::LoadTexture(Path());
+        ASSERT_TRUE(main_tex);
+        {
+            // A tool hides the picture, paints a little and goes without restoring it.
+            PixelGrid left;
+            TextureProgress::BuildGrid(left, main_tex, GridStart::HidePicture, GridCount::EveryPixel);
+            TextureProgress::Stamp(left, main_tex.get(), Square(1), {3, 3}, true,
+                                   [&](PixelColor& r) { TextureProgress::Reveal(r, *main_tex); });
+        }
+        ASSERT_NE(main_tex->GetPixels32(), original);
+
+        PixelGrid next;
+        TextureProgress::BuildGrid(next, TextureProgress::LoadTexture(Path()), c.start, GridCount::EveryPixel);
+        EXPECT_EQ(static_cast<Color32>(next[10][7]._color), original[7 * 16 + 10]);
+        EXPECT_EQ(static_cast<Color32>(next[0][0]._color), original[0]);
+        // A shaver starts on the picture as it was made.
+        if (c.start == GridStart::KeepPicture) { EXPECT_EQ(main_tex->GetPixels32(), original); }
+        TextureProgress::Stamp(next, main_tex.get(), Square(2), {10, 7}, true,
+                               [&](PixelColor& r) { TextureProgress::Paint(r, *main_tex, 0.5f); });
+        TextureProgress::Restore(next, main_tex.get());
+        EXPECT_EQ(main_tex->GetPixels32(), original);
+    }
+}
+
+TEST_F(SharedPictureTest, MissingPictureIsLoggedAndTheToolNeverCompletes) {
+    engine::Debug::Capture log;
+    const std::string path = TextureProgress::TexturePath(FaceType::KoreaGirlFace, ToolMode::Shaver, 7);
+    std::shared_ptr<Texture2D> main_tex = TextureProgress::LoadTexture(path);
+    EXPECT_FALSE(main_tex);
+    EXPECT_TRUE(log.Contains("no picture at \"Texture/KoreaGirlFace/Shaver/7\""));
+
+    GameObject* book = GameObject::Create("Book");
+    auto* display = book->AddComponent<engine::SpriteRenderer>();
+    auto authored = engine::Sprite::Create(Picture(4, 4), engine::Rect(0, 0, 4, 4), {0.5f, 0.5f});
+    display->sprite = authored;
+    EXPECT_TRUE(TextureProgress::ShowOnBook(book, main_tex, 2.0f));
+    EXPECT_EQ(display->sprite, authored);
+
+    PixelGrid allcolorOut;
+    float AllFilling = TextureProgress::BuildGrid(allcolorOut, main_tex, GridStart::KeepPicture, GridCount::EveryPixel);
+    EXPECT_EQ(AllFilling, 0.0f);
+    EXPECT_TRUE(allcolorOut.empty());
+    engine::Camera* camera = MakeCamera();
+    Vector2 t = TextureProgress::TexelUnderTool(camera, book, main_tex.get(), book->transform()->position());
+    EXPECT_EQ(t, Vector2());
+    int visited = TextureProgress::Stamp(allcolorOut, main_tex.get(), Square(2), t, true,
+                                         [](PixelColor&) { ADD_FAILURE() << "stamped without a picture"; });
+    EXPECT_EQ(visited, 0);
+    EXPECT_FALSE(TextureProgress::Reached(0, AllFilling, TextureProgress::ShaverTarget(0.6f)));
+    TextureProgress::Restore(allcolorOut, main_tex.get());  // nothing to give back, and no fault
+}
+
+}  // namespace
