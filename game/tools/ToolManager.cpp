@@ -21,6 +21,8 @@ using engine::Vector3;
 
 // --- the level around the tool ---
 
+ToolScreens* ToolManager::Screens() { return dynamic_cast<ToolScreens*>(mainScreens.get()); }
+
 LevelItem* ToolManager::CurrentLevel() {
     GameManager* gm = GameManager::instance.get();
     return gm ? gm->currentLevel.get() : nullptr;
@@ -126,12 +128,16 @@ void ToolManager::JudgResult() {
 
 void ToolManager::EndReport() {
     if (!EndToNext) return;
-    // With SameTypeEnd the level moves on at once through the main screens'
-    // next-tool step; the icons are not advanced here.
-    if (SameTypeEnd) return;
+    ToolScreens* screens = Screens();
+    if (SameTypeEnd) {
+        // The level moves on at once; the icons are not advanced here.
+        if (screens) screens->NextToolBtnClick(true);
+        return;
+    }
     if (GameManager* gm = GameManager::instance.get())
         for (const engine::Ref<ToolImageScript>& icon : gm->toolImages)
             if (icon && icon->mode == mode) icon->AddSch(1);
+    if (screens) screens->ShowNextBtn();
 }
 
 void ToolManager::EndStartAni() {
@@ -180,12 +186,27 @@ engine::IEnumerator ToolManager::MoveToTarget(engine::Vector2 localPos, engine::
 
 // --- the drag loop ---
 
+void ToolManager::AskForStyle() {
+    LevelItem* level = CurrentLevel();
+    if (ToolId != 0 || !level || level->isReturn || isJudgDress) return;
+    // The level opens the chooser when it offers style options for the kind.
+    ShowDressUpUI = level->JudgDressUp(mode);
+    if (ShowDressUpUI) {
+        ShowAll(ActiveObj, false);
+        isJudgDress = true;
+    }
+}
+
 engine::IEnumerator ToolManager::moveFacialMask() {
     if (gameObject()->activeInHierarchy()) StartCoroutine(EnableMoveTool());
-    // The style chooser is the level's to open (LevelItem::JudgDressUp); a
-    // tool reached again by stepping back does not ask again.
+    AskForStyle();
     if (EnableMove) co_await engine::WaitWhile([this] { return EnableMove; });
-    if (ShowDressUpUI) co_await engine::WaitWhile([this] { return ShowDressUpUI; });
+    if (ShowDressUpUI) {
+        co_await engine::WaitWhile([this] { return ShowDressUpUI; });
+        // The choice slides the tool in again: its face half and start set
+        // are taken once it is back on its anchor.
+        if (EnableMove) co_await engine::WaitWhile([this] { return EnableMove; });
+    }
     StartLoopSound();
     if (virtualBox) virtualBox->SetActive(true);
     co_await engine::WaitForSeconds(0.5f);
@@ -199,6 +220,23 @@ engine::IEnumerator ToolManager::moveFacialMask() {
     if (isPlayAni) co_await engine::WaitWhile([this] { return isPlayAni; });
 
     while (gameObject()->activeInHierarchy()) {
+        ToolScreens* screens = Screens();
+        if (screens && screens->IsClickUI()) {
+            // A screen control is being pressed: everything holds still.
+            if (toolAni && toolAni->speed > 0.0f) toolAni->speed = 0.0f;
+            for (const AnimatorRef& a : toolAniss)
+                if (a && a->speed > 0.0f) a->speed = 0.0f;
+            co_await engine::WaitWhile([] {
+                ToolScreens* s = Screens();
+                return s && s->IsClickUI();
+            });
+        }
+        screens = Screens();
+        if (screens && screens->IsOpenSkinUI())
+            co_await engine::WaitWhile([] {
+                ToolScreens* s = Screens();
+                return s && s->IsOpenSkinUI();
+            });
         if (EnableMove) co_await engine::WaitWhile([this] { return EnableMove; });
         if (isPlayAni) co_await engine::WaitWhile([this] { return isPlayAni; });
         GestureStep();
@@ -208,6 +246,8 @@ engine::IEnumerator ToolManager::moveFacialMask() {
 
 void ToolManager::GestureStep() {
     const bool held = Input::GetMouseButton(0);
+    const ToolScreens* screens = Screens();
+    const bool clickUI = screens && screens->IsClickUI();
     // Animations run only while the finger is down.
     if (toolAni && toolAni->speed > 0.0f && !held && !isPlayAni) {
         toolAni->speed = 0.0f;
@@ -221,14 +261,14 @@ void ToolManager::GestureStep() {
     // Press: a touch starts the gesture in phase PressDown; the mouse alone
     // starts it without (a touch device has already come through above).
     const int touches = Input::touchCount();
-    if (touches > 0 && Input::GetTouch(0).phase == TouchPhase::Began) {
+    if (touches > 0 && Input::GetTouch(0).phase == TouchPhase::Began && !clickUI) {
         SetOperationMode(OperationMode::PressDown);
         const Vector2 at = Input::GetTouch(0).position;
         _mousePos = {at.x, at.y, 0.0f};
         _activeInput = true;
         SetAnimationSpeed(1.0f);
     }
-    if (!_activeInput && held) {
+    if (!_activeInput && held && !clickUI) {
         _activeInput = true;
         _mousePos = Input::mousePosition();
         SetAnimationSpeed(1.0f);

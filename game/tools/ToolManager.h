@@ -13,6 +13,7 @@
 // Tools that list methods of their own for animation events and delayed
 // calls call ToolManager::RegisterMethods from their RegisterMethods, so the
 // shared ones (EndStartAni, the one-shot sounds) stay callable by name.
+#include <string>
 #include <vector>
 
 #include "engine/animation/Animator.h"
@@ -40,8 +41,34 @@ enum class ToolOperationPos { LeftFace = 0, RightFace = 1 };
 // A stroke direction (the facial mask classifies its strokes).
 enum class MouseDirection { Null = 0, Left = 1, Right = 2, Up = 3, Down = 4 };
 
+// What the tools need of the main screens: whether a screen control is
+// being pressed or the skin panel is open (the tools hold still), and the
+// two ways a finished tool moves the level on. The main screens implement it
+// and publish themselves in ToolManager::mainScreens; without them the tools
+// play on and an end report reaches the tool-bar icons only.
+class ToolScreens {
+public:
+    virtual ~ToolScreens() = default;
+    virtual bool IsClickUI() const = 0;
+    virtual bool IsOpenSkinUI() const = 0;
+    // The level moves on (true: a tool did it itself, not the player).
+    virtual void NextToolBtnClick(bool isEndToNext) = 0;
+    // Shows the next-tool button.
+    virtual void ShowNextBtn() = 0;
+
+protected:
+    ToolScreens() = default;
+    ToolScreens(const ToolScreens&) = default;
+    ToolScreens& operator=(const ToolScreens&) = default;
+};
+
 class ToolManager : public engine::Component {
 public:
+    // The main screens of the scene (a component that is also ToolScreens).
+    static inline engine::Ref<engine::Component> mainScreens;
+    // The main screens, or none.
+    static ToolScreens* Screens();
+
     using AnimatorRef = engine::Ref<engine::Animator>;
 
     // Where the slide-in starts, in world units, and how fast it comes.
@@ -123,10 +150,15 @@ public:
     void EndStartAni();
     // Moves `tran`'s local position toward `localPos` once per physics step.
     engine::IEnumerator MoveToTarget(engine::Vector2 localPos, engine::Ref<engine::Transform> tran);
-    // The end report of a finished tool, made before the base JudgResult:
-    // advances the tool-bar icons of this kind when the level moves on with
-    // the next-tool button.
+    // The end report of a finished tool, made by the tool's JudgResult
+    // before the base one: with EndToNext set, either the level moves on at
+    // once (SameTypeEnd) or the icons of this kind advance and the next-tool
+    // button shows. Without EndToNext nothing is reported.
     void EndReport();
+
+    // The tool class the animation relay knows this tool by: its registered
+    // type name, unless a tool answers for another class.
+    virtual const std::string& ToolClassName() const { return TypeName(); }
 
     // One-shot sounds, called by the tools' animations.
     void ShowFMSound();
@@ -157,6 +189,9 @@ protected:
 
 private:
     void StartLoopSound();
+    // The style chooser is opened once, for the first instance of the kind,
+    // and not again when the level steps back to this tool.
+    void AskForStyle();
     // One pass of the finger on the tool (the drag loop calls it per step).
     void GestureStep();
 };

@@ -18,7 +18,7 @@ constexpr std::string_view kLiquidFoundation = "LiquidFoundation";
 
 ToolManager* ToolOfClass(const engine::GameObject* go, std::string_view className) {
     for (const auto& c : go->components())
-        if (auto* tool = dynamic_cast<ToolManager*>(c.get()); tool && tool->TypeName() == className) return tool;
+        if (auto* tool = dynamic_cast<ToolManager*>(c.get()); tool && tool->ToolClassName() == className) return tool;
     return nullptr;
 }
 
@@ -150,8 +150,15 @@ void UniversalScript::ShowToolTran() {
 
 void UniversalScript::HideThisObj() {
     gameObject()->SetActive(false);
-    if (ToolManager* faceLift = AmongParents(kFaceLift)) faceLift->JudgResult();
+    if (ToolManager* faceLift = AmongParents(kFaceLift)) {
+        faceLift->JudgResult();
+        return;
+    }
     // Outside a face lift the main screens show the next-tool button.
+    if (ToolScreens* screens = ToolManager::Screens())
+        screens->ShowNextBtn();
+    else
+        Missing("HideThisObj", "no main screens to show the next-tool button");
 }
 
 void UniversalScript::ShowEyelashSound() { PlayOnce(&SourceBase::Eyelash); }

@@ -2,9 +2,10 @@
 // Sits on an animated child of a tool object and passes the animation's
 // named events (an intro that has ended, a clamp that has closed, a dab that
 // is done, a sound to play) to the tool it belongs to, found on the object
-// itself or above it. The tool classes are looked up by their registered
-// names and called through their methods registered by name, so a tool
-// answers an event by listing the method in its RegisterMethods.
+// itself or above it. The tool classes are looked up by name (a tool's
+// ToolClassName, its registered type name) and called through their methods
+// registered by name, so a tool answers an event by listing the method in
+// its RegisterMethods.
 #include <set>
 #include <string>
 #include <string_view>

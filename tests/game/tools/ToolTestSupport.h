@@ -1,0 +1,192 @@
+#pragma once
+// A make-over level stripped to what the tool base reads: a game manager
+// (not started, so it builds no level of its own) with its tool camera and
+// tool-bar icons, the level runtime with its face rig and eyes, stand-in
+// main screens that record what the tools ask of them, and a small tool that
+// runs the drag loop when shown and records its gesture hooks.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/core/FaceSpritePath.h"
+#include "game/core/GameManager.h"
+#include "game/core/LevelItem.h"
+#include "game/meta/SourceBase.h"
+#include "game/tools/Eyes.h"
+#include "game/tools/PointerTestSupport.h"
+#include "game/tools/ToolImageScript.h"
+#include "game/tools/ToolManager.h"
+
+namespace salon::testing {
+
+// The main screens as the tools see them.
+class FakeScreens : public engine::Component, public ToolScreens {
+public:
+    bool clickUI = false;
+    bool skinUI = false;
+    int nextBtnShown = 0;
+    std::vector<bool> nextToolClicks;
+    bool IsClickUI() const override { return clickUI; }
+    bool IsOpenSkinUI() const override { return skinUI; }
+    void NextToolBtnClick(bool isEndToNext) override { nextToolClicks.push_back(isEndToNext); }
+    void ShowNextBtn() override { ++nextBtnShown; }
+};
+
+// A tool with no behaviour of its own beyond the base: it starts the drag
+// loop when shown, records every hook, and when `endOnLift` is set ends
+// (end report, then the base end) on the first lift after a move.
+class ProbeTool : public ToolManager {
+public:
+    std::vector<std::string> hooks;
+    bool endOnLift = false;
+    int ends = 0;
+    bool moved_ = false;
+
+    void OnEnable() override { StartCoroutine(moveFacialMask()); }
+    void MousePressDown() override { hooks.push_back("PressDown"); }
+    void MouseMove() override {
+        hooks.push_back("Move");
+        moved_ = true;
+    }
+    void MouseLiftUp() override {
+        hooks.push_back("LiftUp");
+        ToolManager::MouseLiftUp();
+        if (endOnLift && moved_ && ends == 0) JudgResult();
+    }
+    void MouseIdle() override { hooks.push_back("Idle"); }
+    void ToolPosLeftFace() override { hooks.push_back("Left"); }
+    void ToolPosRightFace() override { hooks.push_back("Right"); }
+    void JudgResult() override {
+        ++ends;
+        EndReport();
+        ToolManager::JudgResult();
+    }
+    // The tools with style options re-initialise, then clear the chooser.
+    void TattonInit(int id) override {
+        ShowDressUpUI = false;
+        ToolManager::TattonInit(id);
+    }
+};
+
+class ToolTest : public PointerTest {
+protected:
+    void SetUp() override {
+        PointerTest::SetUp();
+        camera = MakeMainCamera(5.0f);  // 128 pixels per world unit on 1280 pixels
+
+        engine::GameObject* managerObject = engine::GameObject::Create("GameManager");
+        managerObject->SetActive(false);  // not started: no level of its own
+        gm = managerObject->AddComponent<GameManager>();
+        gm->_camera = camera;
+        GameManager::instance = gm;
+
+        face = engine::GameObject::Create("Face");
+        rig = face->AddComponent<FaceSpritePath>();
+        engine::GameObject* levelObject = engine::GameObject::Create("Level");
+        levelObject->SetActive(false);
+        level = levelObject->AddComponent<LevelItem>();
+        level->faceSpritePath = rig;
+        gm->currentLevel = level;
+
+        engine::GameObject* eyesObject = engine::GameObject::Create("Eyes");
+        eyesObject->SetActive(false);  // the stored states, without the per-frame refresh
+        eyes = eyesObject->AddComponent<Eyes>();
+        eyeBase = engine::GameObject::Create("Eye", eyesObject->transform())->AddComponent<EyeBase>();
+        eyeBase->go_keepOpen = engine::GameObject::Create("KeepOpen", eyeBase->transform());
+        eyeBase->go_closeEyes = engine::GameObject::Create("Closed", eyeBase->transform());
+        eyeBase->go_halfOpen = engine::GameObject::Create("HalfOpen", eyeBase->transform());
+        eyes->eyeBases = {eyeBase};
+        level->eyes = eyes;
+
+        engine::GameObject* screensObject = engine::GameObject::Create("Screens");
+        screens = screensObject->AddComponent<FakeScreens>();
+        ToolManager::mainScreens = screens;
+    }
+    void TearDown() override {
+        ToolManager::mainScreens = nullptr;
+        GameManager::instance = nullptr;
+        PointerTest::TearDown();
+    }
+
+    // A face part at `path` below the face's root (created along the way).
+    engine::GameObject* Part(const std::string& path) {
+        engine::Transform* at = face->transform();
+        size_t start = 0;
+        while (start <= path.size()) {
+            const size_t slash = path.find('/', start);
+            const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+            engine::Transform* next = at->Find(name);
+            if (!next) next = engine::GameObject::Create(name, at)->transform();
+            at = next;
+            if (slash == std::string::npos) break;
+            start = slash + 1;
+        }
+        return at->gameObject();
+    }
+
+    // A hidden tool object of that kind under an anchor at `anchorAt`; the
+    // level's set-up (identity, Init) is done, the tool is not shown yet.
+    ProbeTool* MakeTool(ToolMode mode, engine::Vector3 anchorAt = {0, 0, 0}, int toolId = 0) {
+        engine::GameObject* anchor = engine::GameObject::Create("Anchor");
+        anchor->transform()->SetPosition(anchorAt);
+        engine::GameObject* go = engine::GameObject::Create("Tool", anchor->transform());
+        go->SetActive(false);
+        auto* tool = go->AddComponent<ProbeTool>();
+        tool->mode = mode;
+        tool->ToolId = toolId;
+        tool->Init();
+        return tool;
+    }
+
+    // Shows the tool and runs it until it has slid in and the start pause
+    // is over (it then follows the finger).
+    void ShowAndSettle(ProbeTool* tool) {
+        tool->gameObject()->SetActive(true);
+        for (int i = 0; i < 200 && tool->EnableMove; ++i) Frames(1);
+        Frames(26);  // the 0.5 s pause before the finger is followed
+    }
+
+    // The silent back end's record of the sound player's clips.
+    SourceBase* MakeSounds() {
+        engine::GameObject* go = engine::GameObject::Create("Sounds");
+        auto* source = go->AddComponent<engine::AudioSource>();
+        SourceBase* sounds = go->AddComponent<SourceBase>();
+        sounds->source = source;
+        SourceBase::instance = sounds;
+        sounds->brush = engine::AudioClip::Silence("brush", 0.1f);
+        sounds->FacialMask = engine::AudioClip::Silence("FacialMask", 0.1f);
+        sounds->eyebrowPencil = engine::AudioClip::Silence("eyebrowPencil", 0.1f);
+        sounds->Shaver = engine::AudioClip::Silence("Shaver", 0.1f);
+        sounds->Lipstick = engine::AudioClip::Silence("Lipstick", 0.1f);
+        sounds->talcumPowder = engine::AudioClip::Silence("talcumPowder", 0.1f);
+        sounds->Eyelash = engine::AudioClip::Silence("Eyelash", 0.1f);
+        return sounds;
+    }
+    static int Played(const std::string& clip) {
+        engine::SilentAudioBackend* silent = engine::Audio::silent();
+        return silent ? silent->PlayCount(clip) : -1;
+    }
+
+    // The screen point of a world point through the tool camera.
+    engine::Vector2 ScreenOf(engine::Vector3 world) const {
+        const engine::Vector3 s = camera->WorldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+
+    engine::Camera* camera = nullptr;
+    GameManager* gm = nullptr;
+    engine::GameObject* face = nullptr;
+    FaceSpritePath* rig = nullptr;
+    LevelItem* level = nullptr;
+    Eyes* eyes = nullptr;
+    EyeBase* eyeBase = nullptr;
+    FakeScreens* screens = nullptr;
+};
+
+}  // namespace salon::testing
