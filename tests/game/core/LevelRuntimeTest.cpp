@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelItem.h"
+#include "game/core/OrnamentsList.h"
+#include "game/core/PrefKeys.h"
 #include "game/special/CameraControl.h"
 #include "game/support/MakeOverScene.h"
 #include "game/tools/ToolImageScript.h"
@@ -436,6 +439,50 @@ TEST_F(LevelRuntimeTest, StyleChoicesAndBlockScoresCarryOverToTheFacesNextLevel)
     }
 }
 
+TEST_F(LevelRuntimeTest, TheChosenStylesOfEveryToolArePutBackOnTheGamesFaces) {
+    // The game's own faces, on levels before anything of theirs is finished.
+    WriteLevels({{false, false, false, {{0, "Shaver"}}, "EuropeGrilFace"},
+                 {false, false, false, {{0, "Shaver"}}, "AsianGrilFace"}});
+    for (const char* key : {"DressBlush2isSelect", "DressEyebrowPencil3isSelect", "DressLipstick1isSelect",
+                            "DressEyeShadow2isSelect", "DressEyelash3isSelect", "DressLenses2isSelect"})
+        PlayerPrefs::SetInt(key, 1);
+    auto spriteOn = [](engine::Transform* t) -> std::string {
+        if (!t) return "no object";
+        auto* r = t->GetComponent<engine::SpriteRenderer>();
+        return r && r->sprite ? r->sprite->name : "no sprite";
+    };
+
+    LevelItem* level = Open(1);
+    ASSERT_NE(level, nullptr);
+    salon::FaceSpritePath* rig = level->faceSpritePath.get();
+    ASSERT_NE(rig, nullptr);
+    struct Place {
+        ToolMode tool;
+        int id;
+        const char* sprite;
+    };
+    const Place places[] = {
+        {ToolMode::Blush, 0, "0-2"},         {ToolMode::EyebrowPencil, 0, "0-3"},
+        {ToolMode::EyebrowPencil, 1, "1-3"}, {ToolMode::Lipstick, 0, "0-1-1"},
+        {ToolMode::Lipstick, 1, "0-1"},
+    };
+    for (const Place& p : places)
+        EXPECT_EQ(spriteOn(rig->GetTransformByMode(p.tool, p.id)), p.sprite)
+            << engine::EnumName(p.tool) << " " << p.id;
+    EXPECT_EQ(rig->EyeShadowString, "EyeShadow2");
+    EXPECT_EQ(rig->EyelashString, "Eyelash3");
+    EXPECT_EQ(rig->SilkwormString, "Silkworm3");
+    for (const auto& list : level->dressUps)
+        for (const auto& option : list.tattoos)
+            EXPECT_EQ(option.isSelect, PlayerPrefs::GetInt(salon::PrefKeys::DressIsSelect(list._tool, option.Id)) == 1);
+
+    level = Open(2);
+    ASSERT_NE(level, nullptr);
+    const auto lenses = level->faceSpritePath->GetTransformsByMode(ToolMode::Lenses, 0, 0);
+    ASSERT_EQ(lenses.size(), 2u);
+    for (const auto& t : lenses) EXPECT_EQ(spriteOn(t.get()), "0-2");
+}
+
 TEST_F(LevelRuntimeTest, AnAmbienceLevelDrawsOneOfItsAmbiences) {
     WriteTestFace("KoreaGirlFace", R"([{"id": 0, "ambience": "Resort"}, {"id": 1, "ambience": "CarRace"}])");
     WriteLevels({{true, false, true, {{0, "Shaver"}}}});
@@ -528,6 +575,60 @@ TEST_F(LevelRuntimeTest, TheDressUpCostsThreeForEachUnwornOrnamentOfTheAmbience)
     EXPECT_EQ(Score(level, ScoreBlock::dress), 17);
     EXPECT_TRUE(level->scores[2].isAmbience);
     EXPECT_EQ(PlayerPrefs::GetInt("KoreaGirlFacedressIsAmbience"), 1);
+}
+
+TEST_F(LevelRuntimeTest, OrnamentsTakeTheirPriceAndVideoBadgeFromTheOrnamentList) {
+    WriteLevels({{true, true, false, {{0, "Shaver"}}}});
+    LevelItem* level = Open();
+    ASSERT_NE(level, nullptr);
+    using salon::DressUpType;
+    using salon::OrnamentsType;
+    auto list = std::make_shared<salon::OrnamentsList>();
+    auto group = [](OrnamentsType type, salon::OrnamentsItem item) {
+        salon::Ornaments g;
+        g.ornamentsType = type;
+        g.items.push_back(item);
+        return g;
+    };
+    //                                      id  unlocked video  coin  price
+    list->items.push_back(group(OrnamentsType::Earrings, {2, true, true, true, 50}));
+    list->items.push_back(group(OrnamentsType::Necklace, {3, false, true, false, 30}));
+    list->items.push_back(group(OrnamentsType::Decoration, {4, false, false, true, 40}));
+    list->items.push_back(group(OrnamentsType::Earrings, {5, false, true, true, 60}));
+    gm->levelManager->OList = list;
+
+    struct Case {
+        const char* what;
+        DressUpType type;
+        int id;
+        bool video;  // afterwards
+        int coin;
+    };
+    const Case cases[] = {
+        {"unlocked earring: free", DressUpType::Earring, 2, false, 0},
+        {"necklace for a video", DressUpType::Necklace, 3, true, 0},
+        {"glasses for coins", DressUpType::Glasses, 4, false, 40},
+        {"a hat the list lacks keeps its authored price", DressUpType::Headwear, 5, true, 99},
+        {"hair is not in the list: free", DressUpType::Hair, 7, false, 0},
+        {"not listed at all keeps its authored price", DressUpType::Earring, 0, true, 99},
+    };
+    level->dressUpInfos.clear();
+    for (const Case& c : cases) {
+        salon::DressUpInfo info;
+        info.dressUpType = c.type;
+        info.OrnamentsId = c.id;
+        info.isVideo = true;
+        info.UnclockCoin = 99;
+        level->dressUpInfos.push_back(info);
+    }
+    engine::Debug::Capture log;
+    level->GetDressUpInfo();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        EXPECT_EQ(level->dressUpInfos[i].isVideo, cases[i].video);
+        EXPECT_EQ(level->dressUpInfos[i].UnclockCoin, cases[i].coin);
+    }
+    EXPECT_TRUE(log.Contains("Ornament 5 (Headgear) is not in the ornament list"));
 }
 
 TEST_F(LevelRuntimeTest, TheFacesToolsPutTheirPicturesBackWhenTheFaceGoes) {
