@@ -65,10 +65,30 @@ void EyeBall::Place() {
 // --- EyeBase ---
 
 void EyeBase::SetState(EyesState state) {
+    ReportMissingParts();
     if (eyeBall) eyeBall->gameObject()->SetActive(state != EyesState::closeEyes);
     if (go_keepOpen) go_keepOpen->SetActive(state == EyesState::keepOpen);
     if (go_closeEyes) go_closeEyes->SetActive(state == EyesState::closeEyes);
     if (go_halfOpen) go_halfOpen->SetActive(state == EyesState::halfOpen);
+}
+
+void EyeBase::ReportMissingParts() {
+    // The lids are set again every frame: one line per eye is enough.
+    if (reported_) return;
+    std::string missing;
+    auto note = [&missing](bool present, const char* field) {
+        if (present) return;
+        if (!missing.empty()) missing += ", ";
+        missing += field;
+    };
+    note(static_cast<bool>(go_halfOpen), "go_halfOpen");
+    note(static_cast<bool>(go_keepOpen), "go_keepOpen");
+    note(static_cast<bool>(go_closeEyes), "go_closeEyes");
+    note(static_cast<bool>(eyeBall), "eyeBall");
+    if (missing.empty()) return;
+    reported_ = true;
+    engine::Debug::LogWarning("Eye \"" + transform()->GetPath() + "\" lacks " + missing +
+                              "; its other parts still follow the lid state");
 }
 
 void EyeBase::ChangeEyeBallState(EyeballState state) {

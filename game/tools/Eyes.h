@@ -47,9 +47,14 @@ public:
     engine::Ref<EyeBall> eyeBall;
     FIELDS(go_keepOpen, go_closeEyes, go_halfOpen, eyeBall)
 
-    // Shows the lid picture of `state`; the eyeball shows unless the eye is closed.
+    // Shows the lid picture of `state`; the eyeball shows unless the eye is
+    // closed. A picture or eyeball the eye lacks is left out (said once).
     void SetState(EyesState state);
     void ChangeEyeBallState(EyeballState state);
+
+private:
+    void ReportMissingParts();
+    bool reported_ = false;
 };
 
 class Eyes : public engine::Component {
