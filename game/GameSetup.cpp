@@ -84,7 +84,7 @@ void RegisterTypes() {
     TypeRegistry::Register<XLocalize>("XLocalize");
     TypeRegistry::Register<TipsUI>("TipsUI");
     TypeRegistry::Register<TipBase>("TipBase");
-    TypeRegistry::Register<AlbumUI>("AlbumUI");
+    RegisterAlbumTypes();
     // Services: the facade, and the adapters it may create by class name.
     TypeRegistry::Register<SDKBinding>("SDKBinding");
     TypeRegistry::Register<SDKRateUs>("SDKRateUs");

@@ -1,0 +1,495 @@
+#include "game/meta/AlbumUI.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Lifetime.h"
+#include "engine/io/DateTime.h"
+#include "engine/io/Files.h"
+#include "engine/render/Sprite.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Text.h"
+#include "game/meta/XLocalization.h"
+#include "game/meta/XLocalize.h"
+
+namespace salon {
+
+using engine::Debug;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Vector2;
+using json = nlohmann::json;
+namespace fs = std::filesystem;
+
+// --- the list and its file ---
+
+std::string ScreenshotDirectory::FilePath() const { return engine::Paths::DataDir() + "/" + name + ".json"; }
+
+namespace {
+
+// The album's JSON, or nothing when the text is not it.
+std::optional<Data> ParseAlbum(const std::string& text) {
+    json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+    Data data;
+    const json& list = doc.value("dataInfos", json::array());
+    if (!list.is_array()) return std::nullopt;
+    int skipped = 0;
+    for (const json& entry : list) {
+        if (!entry.is_object() || !entry.value("dataID", json()).is_string() ||
+            !entry.value("fileName", json()).is_string()) {
+            ++skipped;
+            continue;
+        }
+        DataInfo info{entry["dataID"].get<std::string>(), entry["fileName"].get<std::string>(), {}};
+        bool bytesOk = true;
+        for (const json& b : entry.value("bytes", json::array())) {
+            if (!b.is_number_integer() || b.get<int>() < 0 || b.get<int>() > 255) {
+                bytesOk = false;
+                break;
+            }
+            info.bytes.push_back(static_cast<std::uint8_t>(b.get<int>()));
+        }
+        if (!bytesOk) {
+            ++skipped;
+            continue;
+        }
+        data.dataInfos.push_back(std::move(info));
+    }
+    if (skipped > 0) Debug::LogWarning("Album list: skipped " + std::to_string(skipped) + " unreadable entries");
+    return data;
+}
+
+bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+
+std::string Stamp() {
+    const engine::DateTime now = engine::DateTime::Now();
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(), now.Hour(),
+                  now.Minute(), now.Second());
+    return buf;
+}
+
+}  // namespace
+
+bool ScreenshotDirectory::Read() {
+    const std::string file = FilePath();
+    if (!engine::File::Exists(file)) {
+        Save();
+        return false;
+    }
+    auto text = engine::File::ReadAllText(file);
+    if (!text || IsBlank(*text)) {
+        // A first start that ended before anything was saved leaves this.
+        mydata = {};
+        return true;
+    }
+    if (auto parsed = ParseAlbum(*text)) {
+        mydata = std::move(*parsed);
+        return true;
+    }
+    // Kept aside, never overwritten: the player's photos may still be in it.
+    const std::string aside = file + ".corrupt-" + Stamp();
+    std::error_code ec;
+    fs::rename(file, aside, ec);
+    Debug::LogWarning("Album list " + file + " is not readable; " +
+                      (ec ? "left as it is (" + ec.message() + ")" : "kept as " + aside) + "; starting an empty album");
+    mydata = {};
+    return true;
+}
+
+bool ScreenshotDirectory::Save() const {
+    json list = json::array();
+    for (const DataInfo& info : mydata.dataInfos)
+        list.push_back({{"dataID", info.dataID}, {"fileName", info.fileName}, {"bytes", info.bytes}});
+    json doc = {{"dataInfos", list}};
+    if (!engine::File::WriteAllText(FilePath(), doc.dump(2))) {
+        Debug::LogError("Album list could not be written to " + FilePath());
+        return false;
+    }
+    return true;
+}
+
+// --- one picture ---
+
+void AlbumItem::Oninit(std::string id, std::shared_ptr<engine::Texture2D> picture) {
+    path = std::move(id);
+    picture_ = std::move(picture);
+    if (engine::Image* shown = image.get(); shown && picture_)
+        shown->sprite = engine::Sprite::Create(
+            picture_, engine::Rect(0, 0, static_cast<float>(picture_->width()), static_cast<float>(picture_->height())),
+            {0.5f, 0.5f});
+    gameObject()->SetActive(true);
+}
+
+void AlbumItem::AddListener(std::function<void()> action) {
+    engine::Button* b = button.get();
+    if (!b) return;
+    if (listener_) b->onClick.RemoveListener(listener_);
+    listener_ = b->onClick.AddListener(std::move(action));
+}
+
+// --- the screen ---
+
+AlbumUI::AlbumUI(const AlbumUI& other)
+    : engine::Component(other),
+      parents(other.parents),
+      album(other.album),
+      album_item(other.album_item),
+      album_parent(other.album_parent),
+      none(other.none),
+      details(other.details),
+      details_item(other.details_item),
+      details_parent(other.details_parent),
+      back(other.back),
+      right(other.right),
+      left(other.left) {}
+
+void AlbumUI::Awake() {
+    engine::Ref<AlbumUI> self(this);
+    if (back) back->onClick.AddListener([self] {
+        if (self) self->OnBack();
+    });
+    if (right) right->onClick.AddListener([self] {
+        if (self) self->OnClickRight();
+    });
+    if (left) left->onClick.AddListener([self] {
+        if (self) self->OnClickLeft();
+    });
+    screenshotDirectory = std::make_unique<ScreenshotDirectory>();
+    screenshotDirectory->Read();
+    addListener_ = OnAddData.Add([self](const std::vector<std::uint8_t>& bytes, const std::string& obj) {
+        if (self) self->AddData(bytes, obj);
+    });
+    if (parents) parents->SetActive(false);
+}
+
+void AlbumUI::OnDestroy() {
+    if (screenshotDirectory) screenshotDirectory->Save();
+    OnAddData.Remove(addListener_);
+    StopAllCoroutines();
+}
+
+void AlbumUI::AddData(const std::vector<std::uint8_t>& bytes, const std::string& obj) {
+    if (!screenshotDirectory) return;
+    const std::string id = engine::Paths::DataDir() + "/" + obj;
+    for (const DataInfo& info : screenshotDirectory->mydata.dataInfos)
+        if (info.dataID == id) {
+            Debug::LogError("Have data : " + id);
+            return;
+        }
+    screenshotDirectory->mydata.dataInfos.push_back({id, obj, bytes});
+    screenshotDirectory->Save();
+}
+
+namespace {
+
+// The photo in its file, or a 2 x 2 stand-in when the file is gone.
+std::shared_ptr<engine::Texture2D> LoadPhoto(const std::string& file) {
+    auto picture = std::make_shared<engine::Texture2D>(2, 2);
+    if (!engine::File::Exists(file)) return picture;
+    if (auto bytes = engine::File::ReadAllBytes(file); !bytes || !picture->LoadImage(*bytes)) {
+        Debug::LogWarning("Album photo " + file + " could not be read");
+        picture = std::make_shared<engine::Texture2D>(2, 2);
+    }
+    return picture;
+}
+
+}  // namespace
+
+AlbumItem* AlbumUI::TakeItem(std::vector<engine::Ref<AlbumItem>>& spare, AlbumItem* templ,
+                             RectTransform* container) {
+    while (!spare.empty()) {
+        engine::Ref<AlbumItem> item = spare.front();
+        spare.erase(spare.begin());
+        if (item) return item.get();
+    }
+    if (!templ || !container) return nullptr;
+    GameObject* copy = engine::Instantiate(templ->gameObject(), container->transform());
+    return copy ? copy->GetComponent<AlbumItem>() : nullptr;
+}
+
+void AlbumUI::Show() {
+    if (parents) parents->SetActive(true);
+    BuildGrid();
+    BuildStrip();
+    if (album) album->gameObject()->SetActive(true);
+    if (details) details->SetActive(false);
+}
+
+void AlbumUI::BuildGrid() {
+    for (const auto& item : items)
+        if (item) {
+            item->gameObject()->SetActive(false);
+            delete_.push_back(item);
+        }
+    items.clear();
+    const auto& list = screenshotDirectory ? screenshotDirectory->mydata.dataInfos : std::vector<DataInfo>{};
+    if (none) none->SetActive(list.empty());
+    engine::Ref<AlbumUI> self(this);
+    for (const DataInfo& info : list) {
+        AlbumItem* item = TakeItem(delete_, album_item.get(), album_parent.get());
+        if (!item) break;
+        items.emplace_back(item);
+        item->Oninit(info.dataID, LoadPhoto(info.dataID));
+        const std::string path = info.dataID;
+        item->AddListener([self, path] {
+            if (self) self->StartCoroutine(self->OpenDetails(path));
+        });
+    }
+}
+
+void AlbumUI::BuildStrip() {
+    for (const auto& item : detItem)
+        if (item) {
+            item->gameObject()->SetActive(false);
+            delete2.push_back(item);
+        }
+    detItem.clear();
+    for (const auto& gridItem : items) {
+        if (!gridItem) continue;
+        AlbumItem* item = TakeItem(delete2, details_item.get(), details_parent.get());
+        if (!item) break;
+        detItem.emplace_back(item);
+        item->Oninit(gridItem->GetID(), gridItem->GetImage());
+    }
+}
+
+engine::IEnumerator AlbumUI::OpenDetails(std::string path) {
+    if (album) album->gameObject()->SetActive(false);
+    if (details) details->SetActive(true);
+    co_await engine::WaitForEndOfFrame();
+    showTran = path;
+    PositionStrip();
+}
+
+int AlbumUI::ShownIndex() const {
+    for (size_t i = 0; i < detItem.size(); ++i)
+        if (detItem[i] && detItem[i]->GetID() == showTran) return static_cast<int>(i);
+    return -1;
+}
+
+void AlbumUI::PositionStrip() {
+    RectTransform* strip = details_parent.get();
+    if (!strip) return;
+    // The photos may have come since the strip was last laid out.
+    if (auto* fitter = strip->GetComponent<engine::ContentSizeFitter>()) fitter->Fit();
+    if (auto* row = strip->GetComponent<engine::LayoutGroup>()) row->ArrangeChildren();
+    const int shown = ShownIndex();
+    const float x = shown >= 0 ? detItem[shown]->transform()->localPosition().x : 0.0f;
+    engine::Vector3 p = strip->transform()->localPosition();
+    p.x = kStripFocusX - x;
+    strip->transform()->SetLocalPosition(p);
+}
+
+void AlbumUI::OnClickRight() {
+    if (detItem.empty()) return;
+    const int j = std::max(ShownIndex(), 0);
+    const int next = std::min(j + 1, static_cast<int>(detItem.size()) - 1);
+    if (detItem[next]) showTran = detItem[next]->GetID();
+    PositionStrip();
+}
+
+void AlbumUI::OnClickLeft() {
+    if (detItem.empty()) return;
+    const int j = std::max(ShownIndex(), 0);
+    const int previous = std::max(j - 1, 0);
+    if (detItem[previous]) showTran = detItem[previous]->GetID();
+    PositionStrip();
+}
+
+void AlbumUI::OnBack() {
+    const bool inGrid = album && album->gameObject()->activeSelf() && !(details && details->activeSelf());
+    const bool inDetails = details && details->activeSelf();
+    if (inGrid) {
+        if (parents) parents->SetActive(false);
+    } else if (inDetails) {
+        details->SetActive(false);
+        if (album) album->gameObject()->SetActive(true);
+    } else {
+        if (album) album->gameObject()->SetActive(true);
+        if (parents) parents->SetActive(false);
+        if (details) details->SetActive(false);
+    }
+}
+
+void AlbumUI::SaveOnPhone() {
+    if (!screenshotDirectory || screenshotDirectory->mydata.dataInfos.empty()) {
+        Debug::Log("The album is empty; nothing to save to the pictures folder");
+        return;
+    }
+    const DataInfo& newest = screenshotDirectory->mydata.dataInfos.back();
+    Debug::Log(newest.dataID);
+    // Only a plain file name from the list goes into the pictures folder.
+    const std::string fileName = fs::path(newest.fileName).filename().string();
+    if (fileName.empty() || fileName == "." || fileName == ".." || fileName != newest.fileName) {
+        Debug::LogError("Album photo name \"" + newest.fileName + "\" is not a plain file name; not copied");
+        return;
+    }
+    const std::string target = engine::Paths::PicturesDir() + "/" + fileName;
+    if (!engine::File::WriteAllBytes(target, newest.bytes)) {
+        Debug::LogError("Album photo could not be copied to " + target);
+        return;
+    }
+    Debug::Log("Album photo copied to " + target);
+}
+
+// --- the screen's layout ---
+
+namespace {
+
+RectTransform* Element(const char* name, engine::Transform* parent, Vector2 size, Vector2 anchor = {0.5f, 0.5f},
+                       Vector2 at = {}) {
+    GameObject* go = GameObject::Create(name, parent);
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->SetAnchorMin(anchor);
+    rt->SetAnchorMax(anchor);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(at);
+    return rt;
+}
+
+RectTransform* Stretch(const char* name, engine::Transform* parent) {
+    GameObject* go = GameObject::Create(name, parent);
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({1, 1});
+    rt->SetOffsetMin({0, 0});
+    rt->SetOffsetMax({0, 0});
+    return rt;
+}
+
+engine::Image* Picture(RectTransform* rt, const char* texture) {
+    auto* image = rt->gameObject()->AddComponent<engine::Image>();
+    image->sprite = engine::Resources::TryLoad<engine::Sprite>(texture);
+    image->preserveAspect = true;
+    return image;
+}
+
+engine::Button* ButtonAt(const char* name, engine::Transform* parent, const char* texture, Vector2 size,
+                         Vector2 anchor, Vector2 at) {
+    RectTransform* rt = Element(name, parent, size, anchor, at);
+    Picture(rt, texture);
+    return rt->gameObject()->AddComponent<engine::Button>();
+}
+
+engine::Text* Label(RectTransform* rt, const std::string& key, int size) {
+    auto* text = rt->gameObject()->AddComponent<engine::Text>();
+    text->fontSize = size;
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    text->color = engine::Color{0.45f, 0.2f, 0.3f, 1.0f};
+    text->raycastTarget = false;
+    auto* localize = rt->gameObject()->AddComponent<XLocalize>();
+    localize->Key = key;
+    text->text = XLocalization::Get(key);
+    return text;
+}
+
+// A photo in a frame, with a button over it.
+AlbumItem* ItemTemplate(const char* name, engine::Transform* parent, Vector2 size) {
+    RectTransform* frame = Element(name, parent, size);
+    Picture(frame, "Texture/UI/Panel/PhotoFrame");
+    RectTransform* photo = Element("Photo", frame->transform(), {size.x * 0.84f, size.y * 0.84f});
+    auto* photoImage = photo->gameObject()->AddComponent<engine::Image>();
+    photoImage->preserveAspect = true;
+    photoImage->raycastTarget = false;
+    auto* item = frame->gameObject()->AddComponent<AlbumItem>();
+    item->image = photoImage;
+    item->button = frame->gameObject()->AddComponent<engine::Button>();
+    frame->gameObject()->SetActive(false);
+    return item;
+}
+
+}  // namespace
+
+AlbumUI* AlbumUI::Build(engine::Transform* canvas) {
+    RectTransform* holder = Stretch("Album", canvas);
+    GameObject* holderObject = holder->gameObject();
+    holderObject->SetActive(false);  // wired first, then woken
+
+    RectTransform* screen = Stretch("AlbumScreen", holder->transform());
+    Picture(screen, "Texture/UI/Panel/Popup")->preserveAspect = false;
+    Label(Element("Title", screen->transform(), {600, 100}, {0.5f, 1.0f}, {0, -90}), "Album", 56);
+    engine::Button* backButton = ButtonAt("Back", screen->transform(), "Texture/UI/Button/Back", {110, 110},
+                                          {0.0f, 1.0f}, {80, -90});
+
+    // The grid of thumbnails.
+    RectTransform* grid = Element("Grid", screen->transform(), {640, 1000}, {0.5f, 0.5f}, {0, -60});
+    grid->gameObject()->AddComponent<engine::RectMask2D>();
+    auto* scroll = grid->gameObject()->AddComponent<engine::ScrollRect>();
+    scroll->horizontal = false;
+    RectTransform* gridContent = Element("Content", grid->transform(), {640, 1000}, {0.5f, 1.0f});
+    gridContent->SetPivot({0.5f, 1.0f});
+    auto* layout = gridContent->gameObject()->AddComponent<engine::GridLayoutGroup>();
+    layout->cellSize = {290, 380};
+    layout->spacing = {30, 30};
+    layout->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    layout->constraintCount = 2;
+    layout->childAlignment = engine::TextAnchor::UpperCenter;
+    auto* fitter = gridContent->gameObject()->AddComponent<engine::ContentSizeFitter>();
+    fitter->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    scroll->content = gridContent;
+    AlbumItem* gridTemplate = ItemTemplate("GridItem", grid->transform(), {290, 380});
+
+    RectTransform* empty = Element("None", screen->transform(), {600, 200});
+    Label(empty, "AlbumEmpty", 36);
+
+    // The strip of large pictures.
+    RectTransform* detailView = Stretch("Details", screen->transform());
+    // The strip moves so that the shown photo's centre is 350 units from
+    // the holder's origin; the holder puts that in the middle of the screen.
+    RectTransform* holderOfStrip =
+        Element("StripHolder", detailView->transform(), {0, 0}, {0.5f, 0.5f}, {-AlbumUI::kStripFocusX, 0});
+    RectTransform* strip = Element("Strip", holderOfStrip->transform(), {0, 800}, {0.0f, 0.5f});
+    strip->SetPivot({0.0f, 0.5f});
+    auto* row = strip->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    row->spacing = 60;
+    row->childControlWidth = false;
+    row->childControlHeight = false;
+    row->childForceExpandWidth = false;
+    row->childForceExpandHeight = false;
+    row->childAlignment = engine::TextAnchor::MiddleLeft;
+    auto* rowFitter = strip->gameObject()->AddComponent<engine::ContentSizeFitter>();
+    rowFitter->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    AlbumItem* stripTemplate = ItemTemplate("StripItem", detailView->transform(), {560, 760});
+    engine::Button* leftButton = ButtonAt("Left", detailView->transform(), "Texture/UI/Button/Previous", {110, 110},
+                                          {0.0f, 0.5f}, {70, 0});
+    engine::Button* rightButton = ButtonAt("Right", detailView->transform(), "Texture/UI/Button/Next", {110, 110},
+                                           {1.0f, 0.5f}, {-70, 0});
+    engine::Button* save = ButtonAt("SaveOnPhone", detailView->transform(), "Texture/UI/Button/SavePhoto", {300, 110},
+                                    {0.5f, 0.0f}, {0, 120});
+    detailView->gameObject()->SetActive(false);
+
+    auto* ui = holderObject->AddComponent<AlbumUI>();
+    ui->parents = screen->gameObject();
+    ui->album = scroll;
+    ui->album_item = gridTemplate;
+    ui->album_parent = gridContent;
+    ui->none = empty->gameObject();
+    ui->details = detailView->gameObject();
+    ui->details_item = stripTemplate;
+    ui->details_parent = strip;
+    ui->back = backButton;
+    ui->right = rightButton;
+    ui->left = leftButton;
+    engine::Ref<AlbumUI> self(ui);
+    save->onClick.AddListener([self] {
+        if (self) self->SaveOnPhone();
+    });
+    holderObject->SetActive(true);
+    return ui;
+}
+
+void RegisterAlbumTypes() {
+    engine::TypeRegistry::Register<AlbumUI>("AlbumUI");
+    engine::TypeRegistry::Register<AlbumItem>("AlbumItem");
+}
+
+}  // namespace salon

@@ -1,0 +1,245 @@
+// The photo album: its list file, the grid and the strip, moving through the
+// strip, reusing items, damaged lists, and copying the newest photo out.
+// SALON_ALBUM_PNG=/tmp/album.png writes the grid and the strip of the
+// strip test side by side (two files, -grid and -strip) for a look by eye.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Lifetime.h"
+#include "engine/io/Files.h"
+#include "engine/ui/Canvas.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/ui/UiFrame.h"
+#include "game/meta/AlbumUI.h"
+#include "game/support/MakeOverScene.h"
+
+namespace salon {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Color32;
+
+class AlbumTest : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        RegisterAlbumTypes();
+        engine::Paths::SetPicturesDir(pictures_.path());
+    }
+    void TearDown() override {
+        SceneTest::TearDown();
+        engine::Paths::SetPicturesDir({});
+    }
+    AlbumUI* MakeAlbum() {
+        auto* canvas = engine::GameObject::Create("Canvas");
+        canvas->AddComponent<engine::RectTransform>();
+        canvas->AddComponent<engine::Canvas>();
+        auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
+        scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+        scaler->referenceResolution = {720.0f, 1280.0f};
+        return AlbumUI::Build(canvas->transform());
+    }
+    // A finished face's photo as the game manager leaves it: the PNG in the
+    // data folder, then its bytes and name to the album.
+    std::vector<std::uint8_t> TakePhoto(int number, Color32 colour) {
+        engine::Texture2D picture(8, 6);
+        picture.Fill(colour);
+        std::vector<std::uint8_t> png = picture.EncodeToPNG();
+        const std::string name = "Screenshot" + std::to_string(number) + ".png";
+        EXPECT_TRUE(engine::File::WriteAllBytes(DataFile(name), png));
+        AlbumUI::OnAddData.Invoke(png, name);
+        return png;
+    }
+    std::string DataFile(const std::string& name) const { return engine::Paths::DataDir() + "/" + name; }
+    nlohmann::json ListFile() const {
+        std::ifstream in(DataFile("ScreenshotDirectory.json"));
+        return nlohmann::json::parse(in, nullptr, false);
+    }
+    // Runs the frame in which a tapped photo opens the strip.
+    void Open(AlbumUI* album, int index) {
+        album->items[index]->button->Press();
+        Frames(1);
+    }
+    void LookByEye(const char* part) {
+        const char* out = std::getenv("SALON_ALBUM_PNG");
+        if (!out) return;
+        engine::ui::UpdateLayout();
+        engine::RenderPipeline::RenderFrame();
+        engine::RenderDevice::Current()->SaveScreenPng(std::string(out) + "-" + part + ".png");
+    }
+    float ShownX(AlbumUI* album) const {
+        for (const auto& item : album->detItem)
+            if (item->GetID() == album->showTran)
+                return album->details_parent->transform()->localPosition().x + item->transform()->localPosition().x;
+        return -1;
+    }
+
+    TempDir pictures_{"salon-pictures"};
+};
+
+TEST_F(AlbumTest, AFirstStartCreatesAnEmptyListAndShowsTheEmptyNotice) {
+    AlbumUI* album = MakeAlbum();
+    EXPECT_TRUE(fs::exists(DataFile("ScreenshotDirectory.json")));
+    EXPECT_TRUE(ListFile()["dataInfos"].empty());
+    EXPECT_FALSE(album->parents->activeSelf());
+    album->Show();
+    EXPECT_TRUE(album->parents->activeSelf());
+    EXPECT_TRUE(album->none->activeSelf());
+    EXPECT_TRUE(album->items.empty());
+}
+
+TEST_F(AlbumTest, FinishedFacesFillTheGridInOrderAndTheListFileKeepsTheirBytes) {
+    AlbumUI* album = MakeAlbum();
+    const Color32 colours[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}};
+    std::vector<std::vector<std::uint8_t>> pngs;
+    for (int i = 0; i < 3; ++i) pngs.push_back(TakePhoto(i + 1, colours[i]));
+    album->Show();
+    EXPECT_FALSE(album->none->activeSelf());
+    ASSERT_EQ(album->items.size(), 3u);
+    ASSERT_EQ(album->detItem.size(), 3u);
+    nlohmann::json list = ListFile()["dataInfos"];
+    ASSERT_EQ(list.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "Screenshot" + std::to_string(i + 1) + ".png";
+        EXPECT_EQ(album->items[i]->GetID(), DataFile(name));
+        EXPECT_EQ(album->items[i]->GetImage()->GetPixel32(3, 3), colours[i]);
+        EXPECT_EQ(album->detItem[i]->GetID(), DataFile(name));
+        EXPECT_EQ(list[i]["fileName"], name);
+        EXPECT_EQ(list[i]["dataID"], DataFile(name));
+        EXPECT_EQ(list[i]["bytes"].get<std::vector<std::uint8_t>>(), pngs[i]);
+    }
+}
+
+TEST_F(AlbumTest, APhotoAlreadyListedIsRefusedAndAMissingFileShowsAStandIn) {
+    AlbumUI* album = MakeAlbum();
+    TakePhoto(1, {255, 0, 0, 255});
+    engine::Debug::Capture log;
+    TakePhoto(1, {0, 255, 0, 255});
+    EXPECT_TRUE(log.Contains("Have data : " + DataFile("Screenshot1.png")));
+    EXPECT_EQ(ListFile()["dataInfos"].size(), 1u);
+
+    fs::remove(DataFile("Screenshot1.png"));
+    album->Show();
+    ASSERT_EQ(album->items.size(), 1u);
+    EXPECT_EQ(album->items[0]->GetImage()->width(), 2);
+    EXPECT_EQ(album->items[0]->GetImage()->height(), 2);
+}
+
+TEST_F(AlbumTest, TheStripShowsTheTappedPhotoAndStopsAtBothEnds) {
+    AlbumUI* album = MakeAlbum();
+    const Color32 colours[] = {{250, 170, 190, 255}, {170, 210, 250, 255}, {200, 240, 190, 255}};
+    for (int i = 1; i <= 3; ++i) TakePhoto(i, colours[i - 1]);
+    album->Show();
+    Frames(1);
+    LookByEye("grid");
+    Open(album, 1);
+    LookByEye("strip");
+    // The strip lays its photos out side by side.
+    EXPECT_LT(album->detItem[0]->transform()->localPosition().x, album->detItem[1]->transform()->localPosition().x);
+    EXPECT_FALSE(album->album->gameObject()->activeSelf());
+    EXPECT_TRUE(album->details->activeSelf());
+    EXPECT_EQ(album->showTran, DataFile("Screenshot2.png"));
+    EXPECT_NEAR(ShownX(album), AlbumUI::kStripFocusX, 1e-3);
+
+    struct Step {
+        void (AlbumUI::*press)();
+        const char* shown;
+    };
+    const Step steps[] = {{&AlbumUI::OnClickRight, "Screenshot3.png"},
+                          {&AlbumUI::OnClickRight, "Screenshot3.png"},  // the last stays
+                          {&AlbumUI::OnClickLeft, "Screenshot2.png"},
+                          {&AlbumUI::OnClickLeft, "Screenshot1.png"},
+                          {&AlbumUI::OnClickLeft, "Screenshot1.png"}};  // the first stays
+    for (const Step& s : steps) {
+        (album->*s.press)();
+        EXPECT_EQ(album->showTran, DataFile(s.shown));
+        EXPECT_NEAR(ShownX(album), AlbumUI::kStripFocusX, 1e-3) << s.shown;
+    }
+
+    album->OnBack();  // strip to grid
+    EXPECT_FALSE(album->details->activeSelf());
+    EXPECT_TRUE(album->album->gameObject()->activeSelf());
+    album->OnBack();  // grid: leave
+    EXPECT_FALSE(album->parents->activeSelf());
+}
+
+TEST_F(AlbumTest, ShowingAgainReusesTheSameItems) {
+    AlbumUI* album = MakeAlbum();
+    TakePhoto(1, {255, 0, 0, 255});
+    TakePhoto(2, {0, 0, 255, 255});
+    album->Show();
+    std::vector<AlbumItem*> grid, strip;
+    for (const auto& i : album->items) grid.push_back(i.get());
+    for (const auto& i : album->detItem) strip.push_back(i.get());
+    album->OnBack();
+    album->Show();
+    ASSERT_EQ(album->items.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(album->items[i].get(), grid[i]);
+        EXPECT_EQ(album->detItem[i].get(), strip[i]);
+        EXPECT_TRUE(album->items[i]->gameObject()->activeSelf());
+    }
+    EXPECT_EQ(album->items[1]->GetImage()->GetPixel32(0, 0), (Color32{0, 0, 255, 255}));
+}
+
+TEST_F(AlbumTest, ADamagedListIsKeptAsideAndABlankOneIsAnEmptyAlbum) {
+    struct Case {
+        const char* text;
+        bool keptAside;
+    };
+    const Case cases[] = {{"", false}, {"  \n", false}, {"{\"dataInfos\": [", true}, {"[1, 2]", true}};
+    for (const Case& c : cases) {
+        for (const auto& e : fs::directory_iterator(engine::Paths::DataDir()))
+            if (e.path().filename().string().rfind("ScreenshotDirectory", 0) == 0) fs::remove(e.path());
+        std::ofstream(DataFile("ScreenshotDirectory.json"), std::ios::binary) << c.text;
+        ScreenshotDirectory list;
+        EXPECT_TRUE(list.Read()) << c.text;
+        EXPECT_TRUE(list.mydata.dataInfos.empty()) << c.text;
+        bool aside = false;
+        for (const auto& e : fs::directory_iterator(engine::Paths::DataDir()))
+            aside |= e.path().filename().string().rfind("ScreenshotDirectory.json.corrupt-", 0) == 0;
+        EXPECT_EQ(aside, c.keptAside) << c.text;
+    }
+}
+
+TEST_F(AlbumTest, TheNewestPhotoIsCopiedToThePicturesFolderUnderAPlainName) {
+    AlbumUI* album = MakeAlbum();
+    engine::Debug::Capture log;
+    album->SaveOnPhone();  // empty: nothing
+    EXPECT_TRUE(fs::is_empty(pictures_.path()));
+
+    TakePhoto(1, {255, 0, 0, 255});
+    auto newest = TakePhoto(2, {0, 255, 0, 255});
+    album->SaveOnPhone();
+    auto copied = engine::File::ReadAllBytes(pictures_.path() / "Screenshot2.png");
+    ASSERT_TRUE(copied.has_value());
+    EXPECT_EQ(*copied, newest);
+
+    // A list edited by hand cannot send the copy outside the pictures folder.
+    album->screenshotDirectory->mydata.dataInfos.back().fileName = "../escape.png";
+    album->SaveOnPhone();
+    EXPECT_TRUE(log.Contains("not a plain file name"));
+    EXPECT_FALSE(fs::exists(pictures_.path().parent_path() / "escape.png"));
+}
+
+TEST_F(AlbumTest, TheListIsSavedWhenTheScreenGoesAndReadOnTheNextStart) {
+    AlbumUI* album = MakeAlbum();
+    TakePhoto(1, {255, 0, 0, 255});
+    engine::Destroy(album->gameObject());
+    Frames(1);
+    EXPECT_FALSE(AlbumUI::OnAddData.HasListeners());
+    AlbumUI* again = MakeAlbum();
+    ASSERT_EQ(again->screenshotDirectory->mydata.dataInfos.size(), 1u);
+    EXPECT_EQ(again->screenshotDirectory->mydata.dataInfos[0].fileName, "Screenshot1.png");
+}
+
+}  // namespace
+}  // namespace salon
