@@ -22,6 +22,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/core/FaceSpritePath.h"
+#include "game/core/LevelItem.h"
 #include "game/support/GameFixture.h"
 
 namespace salon {
@@ -654,6 +655,34 @@ TEST_F(FaceRigTest, KoreanFaceFromItsThirdLevelOn) {
         const std::string lf = "Face/Skin/Foundation/LiquidFoundationFace";
         EXPECT_NE(std::find(show.begin(), show.end(), lf), show.end()) << level;
         EXPECT_NE(std::find(hide.begin(), hide.end(), lf), hide.end()) << level;
+    }
+}
+
+TEST_F(FaceRigTest, TheLevelRuntimeShowsThenHidesSoAPartInBothListsEndsHidden) {
+    struct Case {
+        int level;
+        Strings shown, hidden;
+    };
+    const Case cases[] = {
+        {3, {"Face/Skin/ThinFace", "Face/Nose/Nose"}, Join({{"Face/Cleanup"}, kEyeBlack})},
+        {4, {"Face/Skin/Foundation/DefaultFoundationFace", "Face/Skin/Neck/Neck", "Face/Nose/Nose"},
+         {"Face/Skin/Foundation/LiquidFoundationFace", "Face/Skin/ThinFace", "Face/Cleanup"}},
+        {9, Join({{"Face/Skin/Blush/Blush", "Face/Nose/M_Nose"}, kContours, kLashes}),
+         {"Face/Skin/Foundation/LiquidFoundationFace", "Face/Nose/Nose"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        FaceSpritePath* rig = LoadFace(FaceType::KoreaGirlFace);
+        ASSERT_NE(rig, nullptr);
+        auto* level = root_->GetComponent<LevelItem>();
+        ASSERT_NE(level, nullptr);
+        _levelData record;
+        record.levelId = c.level;
+        record.faceType = FaceType::KoreaGirlFace;
+        level->InitTool(record);
+        for (const std::string& p : c.shown) EXPECT_TRUE(Part(p)->activeSelf()) << p;
+        for (const std::string& p : c.hidden) EXPECT_FALSE(Part(p)->activeSelf()) << p;
+        engine::DestroyImmediate(root_);
     }
 }
 
