@@ -75,6 +75,10 @@ struct Shaver {
     }
 };
 
+// The tip's path comes back over itself; the grid is renewed (untimed)
+// before the brush has cleared it, so that a stamp works on live texels.
+constexpr int kRenewEvery = 400;
+
 // A tip moving over the picture in small steps, as a finger does.
 Vector2 TipAt(int i, int size) {
     const int margin = 40, span = size - 2 * margin;
@@ -87,7 +91,7 @@ void BM_Stamp512(benchmark::State& state) {
     long long visited = 0;
     for (auto _ : state) {
         visited += s.StampAt(TipAt(i++, 512));
-        if (i % 20000 == 0) {
+        if (i % kRenewEvery == 0) {
             state.PauseTiming();
             s.Renew();
             state.ResumeTiming();
@@ -147,7 +151,7 @@ void BM_FrameOfStamps1024(benchmark::State& state) {
         tip->transform()->SetPosition({(p.x - 512.0f) / 200.0f, (p.y - 512.0f) / 200.0f, 0});
         const Vector2 t = TextureProgress::TexelUnderTool(camera, book, s.main_tex.get(), tip->transform()->position());
         s.StampAt(t);
-        if (i % 20000 == 0) {
+        if (i % kRenewEvery == 0) {
             state.PauseTiming();
             s.Renew();
             state.ResumeTiming();

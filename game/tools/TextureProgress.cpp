@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
+#include "game/core/GameManager.h"
 
 namespace salon {
 
@@ -234,6 +235,15 @@ Vector2 TextureProgress::TexelUnderTool(const engine::Camera* camera, const engi
     if (!camera) return {};
     const Vector3 s = camera->WorldToScreenPoint(tipWorldPosition);
     return TexelUnderScreenPoint(camera, book, texture, Vector2(s.x, s.y));
+}
+
+Vector2 TextureProgress::TexelUnderToolTip(const engine::GameObject* book, const Texture2D* texture) {
+    GameManager* manager = GameManager::instance.get();
+    if (!manager) return {};
+    engine::Camera* camera = manager->_camera.get();
+    engine::Transform* tip = manager->ToolTrans.get();
+    if (!camera || !tip) return {};
+    return TexelUnderTool(camera, book, texture, tip->position());
 }
 
 // --- Lookup and stamping ------------------------------------------------------

@@ -16,7 +16,7 @@
 //             AllFilling = TextureProgress::BuildGrid(allcolorOut, main_tex, GridStart::KeepPicture,
 //                                                     GridCount::EveryPixel);
 //             TextureProgress::BuildFootprint(modelPos, modelPattern.get(), warpFactor);
-//   a frame:  Vector2 t = TextureProgress::TexelUnderTool(camera, Book, main_tex.get(), ToolTrans->position());
+//   a frame:  Vector2 t = TextureProgress::TexelUnderToolTip(Book, main_tex.get());
 //             TextureProgress::Stamp(allcolorOut, main_tex.get(), modelPos, t, true, [&](PixelColor& r) {
 //                 if (TextureProgress::FadeOut(r, *main_tex)) currentFilling += 1;
 //                 JudgResult();
@@ -130,6 +130,9 @@ public:
     // The same for a point in the world (the tool's tip).
     static engine::Vector2 TexelUnderTool(const engine::Camera* camera, const engine::GameObject* book,
                                           const engine::Texture2D* texture, engine::Vector3 tipWorldPosition);
+    // The texel under the tools' tip as the make-over scene has it: the game
+    // manager's tool camera (_camera) and tip (ToolTrans). (0, 0) without them.
+    static engine::Vector2 TexelUnderToolTip(const engine::GameObject* book, const engine::Texture2D* texture);
 
     // --- Lookup and stamping -----------------------------------------------
 

@@ -21,6 +21,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
+#include "game/core/GameManager.h"
 #include "game/tools/TextureProgress.h"
 #include "support/EngineFixture.h"
 
@@ -247,6 +248,24 @@ TEST_F(TextureProgressTest, TexelUnderAPointIsTheTexelTheBookShowsThere) {
         EXPECT_EQ(TextureProgress::TexelUnderTool(camera, book, texture.get(), outside), Vector2());
         engine::DestroyImmediate(book);
     }
+}
+
+TEST_F(TextureProgressTest, ToolTipIsTakenFromTheGameManagersCameraAndTip) {
+    engine::Camera* camera = MakeCamera();
+    auto texture = Picture(200, 100);
+    GameObject* book = MakeBook(texture, {0.5f, 0.5f}, {-1.5f, 1.5f, 1}, false, false, {1, -2});
+    GameObject* tip = GameObject::Create("Tool tip");
+    tip->transform()->SetPosition({0.2f, -2.3f, 0});
+    EXPECT_EQ(TextureProgress::TexelUnderToolTip(book, texture.get()), Vector2());  // no game manager
+
+    auto* manager = GameObject::Create("GameManager")->AddComponent<salon::GameManager>();
+    ASSERT_EQ(salon::GameManager::instance.get(), manager);
+    EXPECT_EQ(TextureProgress::TexelUnderToolTip(book, texture.get()), Vector2());  // no camera, no tip yet
+    manager->_camera = camera;
+    manager->ToolTrans = tip->transform();
+    const Vector2 want = TextureProgress::TexelUnderTool(camera, book, texture.get(), {0.2f, -2.3f, 0});
+    ASSERT_NE(want, Vector2());
+    EXPECT_EQ(TextureProgress::TexelUnderToolTip(book, texture.get()), want);
 }
 
 TEST_F(TextureProgressTest, OnScreenSizeOfABookIsItsShownBoxInPixels) {
@@ -497,6 +516,7 @@ TEST_F(TextureProgressTest, CompletionTargetsOfEachTool) {
     EXPECT_FALSE(TextureProgress::Reached(49, 100, 0.5f));
     EXPECT_TRUE(TextureProgress::Reached(50, 100, 0.6f - 0.1f));
     EXPECT_FALSE(TextureProgress::Reached(0, 0, 0.0f));  // nothing counts: never done
+    EXPECT_FALSE(TextureProgress::Reached(3, 0, 0.5f));
     EXPECT_FLOAT_EQ(TextureProgress::FillingShare(3, 0), 0.0f);
 
     struct Stage {
@@ -557,6 +577,7 @@ TEST_F(TextureProgressTest, MaskCountsOnlyColouredTexels) {
 // --- Giving the picture back ----------------------------------------------------
 
 TEST_F(TextureProgressTest, BeardStagesRestoreBetweenAndClearAtTheEnd) {
+    auto device = engine::RenderDevice::CreateHeadless(16, 16);
     auto texture = Picture(8, 8);
     const std::vector<Color32> source = texture->GetPixels32();
     PixelGrid grid;
@@ -572,9 +593,11 @@ TEST_F(TextureProgressTest, BeardStagesRestoreBetweenAndClearAtTheEnd) {
     TextureProgress::Restore(grid, texture.get());
     TextureProgress::ClearFilling(grid);
     EXPECT_EQ(texture->GetPixels32(), source);
+    EXPECT_TRUE(texture->pendingChanges().empty());  // on the screen too
     for (const PixelColor& r : grid.cells()) EXPECT_FALSE(r.isFilling);
 
     TextureProgress::HideAll(grid, texture.get());
+    EXPECT_TRUE(texture->pendingChanges().empty());
     const std::vector<Color32> hidden = texture->GetPixels32();
     for (size_t i = 0; i < hidden.size(); ++i)
         EXPECT_EQ(hidden[i], Color32(source[i].r, source[i].g, source[i].b, 0));
