@@ -61,6 +61,16 @@ void WriteStoreData(const Output& out) {
     static const char* names[] = {"Wallpaper", "Floor", "Mirror", "Chair", "Lamp", "Plant"};
     static const int prices[6][4] = {{0, 300, 800, 1600}, {0, 400, 900, 1800}, {0, 500, 1000, 2000},
                                      {0, 450, 950, 1900}, {0, 350, 850, 1700}, {0, 250, 700, 1500}};
+    // Where each look stands in the salon (world units; the make-over view
+    // is centred at y 1.1), its drawing order behind the face, and whether it
+    // is part of the room itself.
+    struct Place {
+        double x, y;
+        int order;
+        bool ground;
+    };
+    static const Place places[6] = {{0.0, 1.1, -100, true},  {0.0, -3.4, -90, true}, {2.1, 4.6, -80, false},
+                                    {-2.2, -2.9, -70, false}, {-2.6, 5.3, -70, false}, {2.5, -2.9, -70, false}};
     Json sections = Json::array();
     for (int s = 0; s < 6; ++s) {
         Json levels = Json::array();
@@ -68,8 +78,14 @@ void WriteStoreData(const Output& out) {
             levels.push_back(Json{{"isShow", false},
                                   {"UnclockCoin", prices[s][l]},
                                   {"Obj", Json::array({std::string("Texture/Store/") + names[s] + "/" + std::to_string(l)})}});
-        sections.push_back(Json{{"id", s}, {"name", names[s]}, {"level", 0}, {"SectionObj", levels},
-                                {"card", "Texture/UI/Store/" + std::to_string(s)}});
+        sections.push_back(Json{{"id", s},
+                                {"name", names[s]},
+                                {"level", 0},
+                                {"SectionObj", levels},
+                                {"card", "Texture/UI/Store/" + std::to_string(s)},
+                                {"position", Json::array({places[s].x, places[s].y, 0.0})},
+                                {"sortingOrder", places[s].order},
+                                {"ground", places[s].ground}});
     }
     out.WriteText("Data/StoreSections.json", Json{{"sections", sections}}.dump(1, '\t') + "\n");
 }
