@@ -13,6 +13,7 @@
 #include "engine/resources/Resources.h"
 #include "game/core/GameData.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/UIManager.h"
 #include "game/meta/AlbumUI.h"
 
 namespace salon {
@@ -103,6 +104,7 @@ void GameManager::BootstrapLevel() {
         PlayerPrefs::SetInt(PrefKeys::LevelId, 1);
         GameData::SetLevel(1);
     }
+    if (UIManager* ui = UIManager::instance.get()) ui->UpdateLevelInfo();
     InitLevel();
 }
 
@@ -142,6 +144,8 @@ void GameManager::InitLevel() {
 
 void GameManager::ChooseLevel() {
     if (!_LevelItem) return;
+    // The start screen's strip shows where this level stands in its face.
+    if (levelInfoUI) levelInfoUI->SetInfo();
     engine::GameObject* face = _LevelItem->gameObject();
     face->SetActive(true);
     isFaceEnd = hasRecord_ && record_.isFinally && faceType != FaceType::AnimalTigerFace &&
@@ -149,6 +153,7 @@ void GameManager::ChooseLevel() {
     currentLevel = _LevelItem;
     // Hidden until the start button shows it when play begins.
     face->SetActive(false);
+    if (UIManager* ui = UIManager::instance.get()) ui->InitToolImages(_LevelItem->_levelInfo);
 }
 
 std::shared_ptr<engine::Sprite> GameManager::GetSpriteByToolMode(ToolMode mode) const {
@@ -170,7 +175,9 @@ void GameManager::NextLevel() {
     }
     GameData::SetLevel(GameData::CurrentLevel + 1);
     GameData::SetEventLevel(GameData::EventLevelId + 1);
+    if (UIManager* ui = UIManager::instance.get()) ui->UpdateLevelInfo();
     PlayerPrefs::SetInt(PrefKeys::LevelId, LevelId);
+    if (UIManager* ui = UIManager::instance.get(); ui && ui->OnDisableUI) ui->OnDisableUI->SetActive(true);
     engine::Resources::UnloadUnusedAssets();
     Invoke("DelayLoadScence", kSceneChangeDelay);
 }
@@ -185,7 +192,9 @@ void GameManager::DelayLoadScence() {
 void GameManager::RestartLevel() {
     if (isClickNext) return;
     isClickNext = true;
+    if (UIManager* ui = UIManager::instance.get()) ui->UpdateLevelInfo();
     PlayerPrefs::SetInt(PrefKeys::LevelId, LevelId);
+    if (UIManager* ui = UIManager::instance.get(); ui && ui->OnDisableUI) ui->OnDisableUI->SetActive(true);
     Invoke("DelayReloadScence", kSceneChangeDelay);
 }
 
@@ -230,6 +239,7 @@ void GameManager::TakeAPicture() {
     if (!TakeAPictureCamera || !screenshotRT) return;
     TakeAPictureCamera->gameObject()->SetActive(true);
     resultInitialFace = ReadPhoto(TakeAPictureCamera.get());
+    if (UIManager* ui = UIManager::instance.get()) ui->SetResultInitialFace(resultInitialFace);
     TakeAPictureCamera->gameObject()->SetActive(false);
 }
 
@@ -252,6 +262,7 @@ void GameManager::CaptureScreenshot() {
 engine::IEnumerator GameManager::PhotoRoutine(float delay) {
     if (TakeAPictureCamera) TakeAPictureCamera->gameObject()->SetActive(true);
     co_await engine::WaitForSeconds(delay - 0.1f);
+    if (UIManager* ui = UIManager::instance.get(); ui && ui->FlashUI) ui->FlashUI->SetActive(true);
     co_await engine::WaitForSeconds(0.1f);
     co_await engine::WaitForEndOfFrame();
     if (mainCamera) mainCamera->SetEnabled(true);

@@ -18,6 +18,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/LevelInfoUI.h"
 #include "game/core/LevelItem.h"
 #include "game/core/LevelManager.h"
 #include "game/core/LevelRecords.h"
@@ -47,6 +48,7 @@ public:
     static inline engine::Ref<GameManager> instance;
 
     engine::Ref<engine::Transform> LevelCanvas;
+    engine::Ref<LevelInfoUI> levelInfoUI;
     engine::Ref<LevelManager> levelManager;
     engine::Ref<LevelItem> _LevelItem;
     std::vector<ToolSprite> toolSprites;
@@ -71,7 +73,7 @@ public:
     // The last "before" picture, for the result screen.
     std::shared_ptr<engine::Texture2D> resultInitialFace;
 
-    FIELDS(LevelCanvas, levelManager, _LevelItem, toolSprites, currentLevel, faceType, UICanvasS, mainCamera, _camera,
+    FIELDS(LevelCanvas, levelInfoUI, levelManager, _LevelItem, toolSprites, currentLevel, faceType, UICanvasS, mainCamera, _camera,
            TakeAPictureCamera, ScreenY, ScreenshotParameter, _CameraOSize, ToolTrans, isFaceEnd, isClickNext,
            PhotosNum)
 

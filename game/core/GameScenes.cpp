@@ -18,7 +18,9 @@
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
+#include "game/core/LevelInfoUI.h"
 #include "game/core/Loading.h"
+#include "game/core/UIManager.h"
 #include "game/meta/MusicBase.h"
 #include "game/meta/NumberManager.h"
 #include "game/meta/SourceBase.h"
@@ -154,17 +156,6 @@ std::vector<ToolSprite> LoadToolSprites() {
     return sprites;
 }
 
-// The start screen's button is what shows the face when play begins. Until
-// that screen is part of the make-over scene, this shows the level's face as
-// soon as the game manager has set the level up, so the chair is never empty.
-class ShowFaceAtStart : public engine::Component {
-public:
-    void Start() override {
-        GameManager* gm = GameManager::instance.get();
-        if (gm && gm->currentLevel) gm->currentLevel->gameObject()->SetActive(true);
-    }
-};
-
 }  // namespace
 
 void BuildLoadingScene(engine::Scene&) {
@@ -200,6 +191,8 @@ void BuildMakeOverScene(engine::Scene&) {
 
     engine::CanvasScaler* scaler = nullptr;
     GameObject* canvas = MakeCanvas("LevelCanvas", &scaler);
+    // The screens: start, tools, result and the overlays.
+    UIManager::Build(canvas);
     GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     GameObject::Create("EventManager")->AddComponent<EventManager>();
 
@@ -215,8 +208,8 @@ void BuildMakeOverScene(engine::Scene&) {
     gm->_camera = tools;
     gm->TakeAPictureCamera = photo;
     gm->toolSprites = LoadToolSprites();
-    // Added after the game manager, so its Start runs after the level is set up.
-    managers->AddComponent<ShowFaceAtStart>();
+    gm->levelInfoUI = canvas->GetComponentInChildren<LevelInfoUI>(true);
+    if (gm->levelInfoUI) gm->levelInfoUI->ThemeSprite = LevelInfoUI::ThemesOf(levels->_LevelInfo);
 }
 
 void BuildSpecialLevelScene(engine::Scene&) {}

@@ -97,9 +97,8 @@ TEST_F(GameManagerTest, TheStoredLevelsFaceIsCreatedAndMadeTheCurrentLevel) {
     EXPECT_EQ(gm->faceType, salon::FaceType::ThailandFace);
     EXPECT_EQ(level->transform()->parent(), gm->transform());
     EXPECT_TRUE(gm->isFaceEnd);
-    // The scene shows the face once it has started; choosing the level again
-    // leaves it hidden for the start button.
-    EXPECT_TRUE(level->gameObject()->activeSelf());
+    // The face waits hidden on the start screen until the start button shows it.
+    EXPECT_FALSE(level->gameObject()->activeSelf());
     gm->ChooseLevel();
     EXPECT_FALSE(level->gameObject()->activeSelf());
 }

@@ -167,8 +167,12 @@ protected:
         Frames(1);
         return gm->currentLevel.get();
     }
-    // The start button: step 0 begins.
-    void Play(LevelItem* level) { level->StartCoroutine(level->UpdateTool(false)); }
+    // The start button: the face is shown (it starts on the next frame) and step 0 begins.
+    void Play(LevelItem* level) {
+        level->gameObject()->SetActive(true);
+        Frames(1);
+        level->StartCoroutine(level->UpdateTool(false));
+    }
 
     engine::GameObject* ToolObject(LevelItem* level, size_t index) { return level->_levelData.tools[index].Prefabs.get(); }
     engine::Transform* Anchor(LevelItem* level, const std::string& path) { return level->transform()->Find(path); }
