@@ -145,6 +145,7 @@ void BM_FrameOfStamps1024(benchmark::State& state) {
     engine::GameObject* tip = engine::GameObject::Create("Tip");
 
     int i = 0;
+    long long renewUploads = 0;  // whole-picture uploads of the untimed renewals
     for (auto _ : state) {
         const Vector2 p = TipAt(i++, 1024);
         // From texel to world: the book shows 1024 texels over 5.12 world units at its centre.
@@ -153,12 +154,15 @@ void BM_FrameOfStamps1024(benchmark::State& state) {
         s.StampAt(t);
         if (i % kRenewEvery == 0) {
             state.PauseTiming();
+            const long long before = s.main_tex->uploadStats().pixelsUploaded;
             s.Renew();
+            renewUploads += s.main_tex->uploadStats().pixelsUploaded - before;
             state.ResumeTiming();
         }
     }
     state.counters["texels/upload"] =
-        static_cast<double>(s.main_tex->uploadStats().pixelsUploaded - 1024LL * 1024) / static_cast<double>(i);
+        static_cast<double>(s.main_tex->uploadStats().pixelsUploaded - 1024LL * 1024 - renewUploads) /
+        static_cast<double>(i);
     engine::Engine::Shutdown();
 }
 BENCHMARK(BM_FrameOfStamps1024)->Arg(32)->Arg(64);
