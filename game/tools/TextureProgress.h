@@ -29,6 +29,8 @@
 // of its untouched pixels; a grid built later on the same picture while it
 // is still worked (its last user never restored it) takes its source colours
 // from that copy, so a picture is never lost to a tool that was left halfway.
+// (The copy knows of the changes made through Stamp, HideAll, Blank and a
+// hiding BuildGrid; Restore tells it the picture is whole again.)
 //
 // Per frame nothing allocates: a stamp touches only the footprint's records
 // and the texture uploads only the rectangle they changed.

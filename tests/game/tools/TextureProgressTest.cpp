@@ -323,6 +323,12 @@ TEST_F(TextureProgressTest, GridRecordsEveryTexelAndCountsByTheToolsRule) {
     EXPECT_FLOAT_EQ(r._a, 1.0f);
     EXPECT_TRUE(r.isColor);
     EXPECT_FALSE(grid[0][3].isColor);
+    float y = 0;
+    for (const PixelColor& record : grid[4]) {
+        EXPECT_EQ(record.PixelPos, Vector2(4, y));  // a column runs from the bottom up
+        y += 1;
+    }
+    EXPECT_EQ(y, 4.0f);
     EXPECT_EQ(texture->GetPixels32(), before);  // kept
 
     PixelGrid mask;
