@@ -44,9 +44,9 @@ std::shared_ptr<engine::AnimationClip> IdlePulse() {
     return clip;
 }
 
-engine::Text* ButtonLabel(engine::Button* button, const std::string& text, int size, Vector2 offset,
-                          Vector2 box) {
-    engine::Text* label = MakeLabel("Label", button->transform(), text, size, kCentre, offset, box, kWhite);
+engine::Text* ButtonLabel(engine::Button* button, std::string_view key, int size, Vector2 offset, Vector2 box) {
+    engine::Text* label = key.empty() ? MakeLabel("Label", button->transform(), "", size, kCentre, offset, box, kWhite)
+                                      : MakeKeyLabel("Label", button->transform(), key, size, kCentre, offset, box, kWhite);
     label->fontStyle = engine::FontStyle::Bold;
     return label;
 }
@@ -83,7 +83,7 @@ void BuildStartScreen(UIManager* ui, Transform* canvas) {
     current->fillMethod = engine::Image::FillMethod::Vertical;
     current->fillOrigin = 1;
     info->CurrentThemeImage = current;
-    MakeLabel("UpNext", strip->transform(), Tr("UpNext"), 22, kCentre, {262, -62}, {200, 30});
+    MakeKeyLabel("UpNext", strip->transform(), "UpNext", 22, kCentre, {262, -62}, {200, 30});
 
     // The soft veil behind the buttons.
     engine::Image* veil = MakeImage("OnEnableUI", screen->transform(), "Panel/ToolBar", kBottom, {0, 230}, {700, 210});
@@ -103,7 +103,7 @@ void BuildStartScreen(UIManager* ui, Transform* canvas) {
     start->AvatarImage.push_back(MakeImage("Avatar", c, "", kCentre, {0, 250}, {150, 150}));
     start->Name = MakeLabel("Name", c, "", 40, kCentre, {0, 148}, {500, 50});
     start->Name->fontStyle = engine::FontStyle::Bold;
-    MakeLabel("Theme", c, Tr("TodaysTheme"), 28, kCentre, {0, 100}, {500, 40});
+    MakeKeyLabel("Theme", c, "TodaysTheme", 28, kCentre, {0, 100}, {500, 40});
     start->AmbienceImage = MakeImage("AmbienceImage", c, "", kCentre, {0, -80}, {500, 312});
     start->ImageTXT = MakeLabel("ImageTXT", c, "", 46, kCentre, {0, -270}, {520, 56});
     start->ImageTXT->fontStyle = engine::FontStyle::Bold;
@@ -116,7 +116,7 @@ void BuildStartScreen(UIManager* ui, Transform* canvas) {
         MakeButton("StartBtn", screen->transform(), "Button/StartWide", kBottom, {0, 230}, {380, 150}, [uiRef] {
             if (UIManager* m = uiRef.get()) m->StartGameBtnClick();
         });
-    ButtonLabel(startButton, Tr("Start"), 52, {34, 6}, {260, 70});
+    ButtonLabel(startButton, "Start", 52, {34, 6}, {260, 70});
     auto* idle = startButton->gameObject()->AddComponent<engine::Animation>();
     idle->clip = IdlePulse();
     idle->clips.push_back(idle->clip);
@@ -127,7 +127,7 @@ void BuildStartScreen(UIManager* ui, Transform* canvas) {
         MakeButton("StoreBtn", screen->transform(), "Button/Store", kBottomLeft, {100, 230}, {124, 130}, [uiRef] {
             if (UIManager* m = uiRef.get()) m->ShowStoreUI(true);
         });
-    MakeLabel("Label", store->transform(), Tr("Store"), 24, kCentre, {0, -80}, {160, 32});
+    MakeKeyLabel("Label", store->transform(), "Store", 24, kCentre, {0, -80}, {160, 32});
     engine::Image* storeUp = MakeImage("StoreUp", store->transform(), "Sparkle", kCentre, {44, 46}, {56, 56});
     start->StoreUp = storeUp->gameObject();
     storeUp->gameObject()->SetActive(false);
@@ -140,16 +140,17 @@ void BuildToolScreen(UIManager* ui, Transform* canvas) {
     ui->gameUI = game;
 
     engine::Image* bar = MakeImage("ToolBar", screen->transform(), "Panel/ToolBar", kTop, {0, -82}, {700, 117});
-    GameObject* icons = Element("ToolImages", bar->transform(), kCentre, {0, 4}, {680, 110});
+    GameObject* icons = Element("ToolImages", bar->transform(), kCentre, {0, 4}, {UIManager::kToolBarWidth, 110});
     auto* row = icons->AddComponent<engine::HorizontalLayoutGroup>();
-    row->spacing = 14;
+    row->spacing = UIManager::kToolIconSpacing;
     row->childAlignment = engine::TextAnchor::MiddleCenter;
     row->childControlWidth = row->childControlHeight = false;
     row->childForceExpandWidth = row->childForceExpandHeight = false;
     ui->ToolImages = icons;
 
     // The template of one icon, kept hidden.
-    GameObject* icon = Element("ToolImage", screen->transform(), kCentre, {0, 0}, {96, 96});
+    GameObject* icon = Element("ToolImage", screen->transform(), kCentre, {0, 0},
+                               {UIManager::kToolIconWidth, UIManager::kToolIconWidth});
     auto* script = icon->AddComponent<ToolImageScript>();
     script->LeftLine = MakeImage("LeftLine", icon->transform(), "Progress/Line", kCentre, {-54, 0}, {16, 8})
                            ->gameObject();
@@ -167,14 +168,12 @@ void BuildToolScreen(UIManager* ui, Transform* canvas) {
         MakeButton("LastBtn", screen->transform(), "Button/Previous", kBottomLeft, {90, 170}, {116, 122}, [uiRef] {
             if (UIManager* m = uiRef.get()) m->LastToolBtnClick();
         });
-    MakeLabel("Label", last->transform(), Tr("Previous"), 24, kCentre, {0, -76}, {160, 32});
     game->LastBtn = last->gameObject();
 
     engine::Button* next =
         MakeButton("NextBtn", screen->transform(), "Button/Next", kBottomRight, {-90, 170}, {130, 136}, [uiRef] {
             if (UIManager* m = uiRef.get()) m->NextToolBtnClick(false);
         });
-    MakeLabel("Label", next->transform(), Tr("Next"), 26, kCentre, {0, -82}, {160, 34});
     ui->NextBtn = next->gameObject();
 }
 
@@ -197,18 +196,18 @@ void BuildResultScreen(UIManager* ui, Transform* canvas) {
     MakeImage("PhotoFrame", p, "Panel/PhotoFrame", kCentre, {0, 52}, {460, 542});
     ui->screenImageWidth = 400;
     ui->ScreenImage = MakeImage("ScreenImage", p, "", kCentre, {0, 60}, {400, 400})->gameObject();
-    MakeLabel("After", p, Tr("After"), 28, kCentre, {0, -200}, {300, 36});
+    MakeKeyLabel("After", p, "After", 28, kCentre, {0, -200}, {300, 36});
     engine::Image* before = MakeImage("BeforeFrame", p, "Panel/PhotoFrame", kCentre, {-218, 250}, {150, 176});
     ui->initialFaceWidth = 126;
     ui->_ResultInitialFace = MakeImage("ResultInitialFace", before->transform(), "", kCentre, {0, 4}, {126, 126});
-    MakeLabel("Before", before->transform(), Tr("Before"), 22, kCentre, {0, -72}, {150, 28});
+    MakeKeyLabel("Before", before->transform(), "Before", 22, kCentre, {0, -72}, {150, 28});
     engine::Button* save =
         MakeButton("SavePhoto", p, "Button/SavePhoto", kCentre, {226, 254}, {96, 100}, nullptr);
     ui->savePhone = save;
 
     GameObject* score = Element("Score", p, kCentre, {0, -282}, {560, 110});
     ui->resultScoreObj = score;
-    MakeLabel("ScoreLabel", score->transform(), Tr("Score"), 32, kCentre, {-170, 0}, {180, 44});
+    MakeKeyLabel("ScoreLabel", score->transform(), "Score", 32, kCentre, {-170, 0}, {180, 44});
     ui->resultScoredText = MakeLabel("Scored", score->transform(), "0", 56, kCentre, {0, 0}, {180, 70});
     ui->resultScoredText->fontStyle = engine::FontStyle::Bold;
     ui->resultRate = MakeImage("Rate", score->transform(), "", kCentre, {190, 10}, {104, 122});
@@ -223,7 +222,7 @@ void BuildResultScreen(UIManager* ui, Transform* canvas) {
     ui->AScreenImage = MakeImage("AScreenImage", a, "", kCentre, {0, -150}, {300, 300})->gameObject();
 
     // Face progress, coins and the way on.
-    MakeLabel("Progress", s, Tr("MakeoverProgress"), 26, kCentre, {0, -252}, {400, 34});
+    MakeKeyLabel("Progress", s, "MakeoverProgress", 26, kCentre, {0, -252}, {400, 34});
     MakeImage("GaugeTrack", s, "Progress/GaugeTrack", kCentre, {-30, -290}, {480, 36});
     ui->resultFaceImage = MakeImage("Gauge", s, "Progress/GaugeFill", kCentre, {-30, -290}, {480, 36});
     ui->resultFaceImage->type = engine::Image::Type::Filled;
@@ -245,7 +244,7 @@ void BuildResultScreen(UIManager* ui, Transform* canvas) {
         MakeButton("NextLevel", s, "Button/PillGreen", kCentre, {0, -568}, {300, 118}, [uiRef] {
             if (UIManager* m = uiRef.get()) m->NextLevelBtnClick();
         });
-    ButtonLabel(next, Tr("NextLevel"), 40, {0, 4}, {260, 56});
+    ButtonLabel(next, "NextLevel", 40, {0, 4}, {260, 56});
     ui->ResultNextObj = next->gameObject();
 }
 
@@ -268,7 +267,7 @@ void BuildOverlays(UIManager* ui, Transform* canvas) {
 
     GameObject* leaving = FullScreen("OnDisableUI", canvas);
     AddImage(leaving, "", engine::Color{0.98f, 0.86f, 0.89f, 1.0f}, true);
-    MakeLabel("Loading", leaving->transform(), Tr("Loading"), 40, kCentre, {0, 0}, {400, 60});
+    MakeKeyLabel("Loading", leaving->transform(), "Loading", 40, kCentre, {0, 0}, {400, 60});
     leaving->SetActive(false);
     ui->OnDisableUI = leaving;
 }

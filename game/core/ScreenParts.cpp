@@ -6,6 +6,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/resources/Resources.h"
 #include "game/meta/XLocalization.h"
+#include "game/meta/XLocalize.h"
 
 namespace salon::screens {
 
@@ -77,6 +78,15 @@ engine::Text* MakeLabel(const std::string& name, engine::Transform* parent, cons
     t->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
     t->color = color;
     t->raycastTarget = false;
+    return t;
+}
+
+engine::Text* MakeKeyLabel(const std::string& name, engine::Transform* parent, std::string_view key, int fontSize,
+                           Vector2 anchor, Vector2 offset, Vector2 size, engine::Color color) {
+    engine::Text* t = MakeLabel(name, parent, "", fontSize, anchor, offset, size, color);
+    auto* localize = t->gameObject()->AddComponent<XLocalize>();
+    localize->Key = std::string(key);
+    localize->LoadKey();
     return t;
 }
 

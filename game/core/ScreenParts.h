@@ -47,6 +47,11 @@ engine::Image* MakeImage(const std::string& name, engine::Transform* parent, std
 engine::Text* MakeLabel(const std::string& name, engine::Transform* parent, const std::string& text, int fontSize,
                         engine::Vector2 anchor, engine::Vector2 offset, engine::Vector2 size,
                         engine::Color color = kInk);
+// A label showing the text of localization key `key`, again whenever the
+// language changes.
+engine::Text* MakeKeyLabel(const std::string& name, engine::Transform* parent, std::string_view key, int fontSize,
+                           engine::Vector2 anchor, engine::Vector2 offset, engine::Vector2 size,
+                           engine::Color color = kInk);
 // A button drawn with `art`; its click calls `onClick`.
 engine::Button* MakeButton(const std::string& name, engine::Transform* parent, std::string_view art,
                            engine::Vector2 anchor, engine::Vector2 offset, engine::Vector2 size,

@@ -11,6 +11,7 @@
 #include "engine/io/DateTime.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Random.h"
+#include "engine/ui/RectTransform.h"
 #include "game/LMSDKPackage/Scripts/SDKFramework/SDKBinding.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
@@ -201,6 +202,14 @@ void UIManager::InitToolImages(const levelInfo& info) {
             }
             gm->toolImages.push_back(icon);
         }
+    }
+    // A long bar is drawn smaller so every icon stays on screen.
+    if (auto* row = ToolImages->GetComponent<engine::RectTransform>()) {
+        const float count = static_cast<float>(gm->toolImages.size());
+        const float needed = count * kToolIconWidth + (count - 1.0f) * kToolIconSpacing;
+        const float scale = needed > kToolBarWidth ? kToolBarWidth / needed : 1.0f;
+        row->SetSizeDelta({std::max(needed, kToolBarWidth), row->sizeDelta().y});
+        ToolImages->transform()->SetLocalScale({scale, scale, 1.0f});
     }
 }
 

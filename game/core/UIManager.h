@@ -43,6 +43,10 @@ public:
     static constexpr int kLikesBelow = 81249;
     // Gauge speed of the face progress, per second of physics time.
     static constexpr float kFaceGaugeSpeed = 0.05f;
+    // Width of one tool-bar icon and the space between two, in canvas units.
+    static constexpr float kToolIconWidth = 96.0f;
+    static constexpr float kToolIconSpacing = 14.0f;
+    static constexpr float kToolBarWidth = 680.0f;  // room for the icons on the bar
     static constexpr const char* kDoubleRewardLabel = "奖励_结算双倍奖励";
 
     static inline engine::Ref<UIManager> instance;

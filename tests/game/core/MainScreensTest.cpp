@@ -310,13 +310,35 @@ TEST_F(MainScreensTest, TheToolBarHasOneIconPerToolKindAtItsFirstStep) {
             EXPECT_TRUE(icon->_image->sprite);
         }
     }
+    // A bar of one or two icons keeps its size; a long one is drawn smaller to fit.
+    EXPECT_FLOAT_EQ(ui->ToolImages->transform()->localScale().x, 1.0f);
+    salon::levelInfo many;
+    int step = 0;
+    for (ToolMode m : {ToolMode::FacialMask, ToolMode::Shaver, ToolMode::Tweezers, ToolMode::Lipstick, ToolMode::Blush,
+                       ToolMode::EyeShadow, ToolMode::Eyeliner, ToolMode::Eyelash})
+        many.leves.push_back({step++, m});
+    ui->InitToolImages(many);
+    ASSERT_EQ(gm->toolImages.size(), 8u);
+    const float scale = ui->ToolImages->transform()->localScale().x;
+    EXPECT_LT(scale, 1.0f);
+    EXPECT_NEAR((8 * UIManager::kToolIconWidth + 7 * UIManager::kToolIconSpacing) * scale, UIManager::kToolBarWidth,
+                0.01f);
+    salon::levelInfo few;
+    few.leves = cases[0].steps;
+    ui->InitToolImages(few);
+    Frames(1);
+    EXPECT_FLOAT_EQ(ui->ToolImages->transform()->localScale().x, 1.0f);
+
     // The current tool's icon stands out.
-    ui->UpdateToolImage(ToolMode::Lipstick);
     salon::ToolImageScript* icon = gm->toolImages[0].get();
-    EXPECT_FLOAT_EQ(icon->Ground->transform()->localScale().x, 1.0f);
+    ASSERT_EQ(icon->mode, ToolMode::Shaver);
     ui->UpdateToolImage(ToolMode::Shaver);
+    EXPECT_FLOAT_EQ(icon->Ground->transform()->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(icon->_image->color.r, 1.0f);
+    ui->UpdateToolImage(ToolMode::Lipstick);
     EXPECT_FLOAT_EQ(icon->Ground->transform()->localScale().x, 0.7f);
     EXPECT_LT(icon->_image->color.r, 1.0f);
+    EXPECT_FLOAT_EQ(gm->toolImages[2]->Ground->transform()->localScale().x, 1.0f);
 }
 
 TEST_F(MainScreensTest, TheSceneBuildsTheBarOfItsLevel) {
