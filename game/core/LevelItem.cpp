@@ -10,9 +10,11 @@
 #include "engine/io/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Canvas.h"
 #include "game/LMSDKPackage/Scripts/SDKFramework/SDKBinding.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/UIManager.h"
 #include "game/special/CameraControl.h"
 #include "game/tools/ToolImageScript.h"
 #include "game/tools/ToolManager.h"
@@ -248,8 +250,11 @@ engine::IEnumerator LevelItem::UpdateTool(bool isEndToNext) {
         info->isComplete = true;
 
         GameManager* gm = GameManager::instance.get();
-        // Here the main screens' canvas takes the tool camera as its world
-        // camera and UIManager.UpdateToolImage(info->mode) marks the icon.
+        if (UIManager* ui = UIManager::instance.get()) {
+            // The screens are drawn through the tool camera.
+            if (auto* canvas = ui->GetComponentInParent<engine::Canvas>(); canvas && gm) canvas->worldCamera = gm->_camera;
+            ui->UpdateToolImage(info->mode);
+        }
         if (eyes) eyes->ChangeEyesState(info->eyesState);
 
         if (info->mode != ToolMode::SqueezeNeedle && info->mode != ToolMode::LiquidFoundation && gm) {
@@ -304,8 +309,8 @@ void LevelItem::NextTool(bool isEndToNext) {
         StartCoroutine(DelayShowResult());
     } else {
         UpdateSBScore();
-        // Here UIManager.ShowDressUpUI(dressUpInfos) opens the dress-up; its
-        // finish buttons call NextFaceClick.
+        // The dress-up; its finish buttons call NextFaceClick.
+        if (UIManager* ui = UIManager::instance.get()) ui->ShowDressUpUI(dressUpInfos);
     }
 }
 
@@ -334,9 +339,9 @@ void LevelItem::LastTool() {
 engine::IEnumerator LevelItem::DelayShowResult() {
     if (SDKBinding* services = SDKBinding::Get()) services->HideBanner();
     if (GameManager* gm = GameManager::instance.get()) gm->CaptureScreenshot();
-    // Here UIManager.VictoryEffect is made active.
+    if (UIManager* ui = UIManager::instance.get(); ui && ui->VictoryEffect) ui->VictoryEffect->SetActive(true);
     co_await engine::WaitForSeconds(kResultDelay);
-    // Here UIManager.ShowResultUI(true, isAmbiencing) shows the result screen.
+    if (UIManager* ui = UIManager::instance.get()) ui->ShowResultUI(true, isAmbiencing);
 }
 
 void LevelItem::NextFaceClick() {
@@ -455,7 +460,7 @@ void LevelItem::JudgAmbience() {
         s.isAmbience = PlayerPrefs::GetInt(PrefKeys::BlockIsAmbience(faceType, s.scoreBlock), 0) == 1;
         s.score = StoredScore(PrefKeys::BlockScore(faceType, s.scoreBlock), s.score);
     }
-    // Here UIManager.ShowAmbience(ambience) shows the ambience.
+    if (UIManager* ui = UIManager::instance.get()) ui->ShowAmbience(ambience);
     isAmbiencing = PlayerPrefs::GetInt(PrefKeys::FaceAmbiencing(faceType), 0) == 1;
 }
 

@@ -19,6 +19,8 @@
 #include "game/core/LevelItem.h"
 #include "game/core/OrnamentsList.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/UIManager.h"
+#include "engine/ui/Canvas.h"
 #include "game/special/CameraControl.h"
 #include "game/support/MakeOverScene.h"
 #include "game/tools/ToolImageScript.h"
@@ -541,6 +543,14 @@ TEST_F(LevelRuntimeTest, TheLastStepHandsOverToTheResultOrToTheDressUp) {
         LevelItem* level = Open(last ? 2 : 1);
         ASSERT_NE(level, nullptr);
         ASSERT_TRUE(level->isAmbiencing);
+        salon::UIManager* ui = salon::UIManager::instance.get();
+        ASSERT_NE(ui, nullptr);
+        if (last) {
+            // The dress-up is the screens' to show; without them the level
+            // waits for the dress-up's finish (NextFaceClick).
+            engine::Destroy(ui->gameObject());
+            Frames(1);
+        }
         // The last step's style choice was wrong.
         level->isSelectTrue = false;
         level->blockB = ScoreBlock::Mouth;
@@ -548,12 +558,20 @@ TEST_F(LevelRuntimeTest, TheLastStepHandsOverToTheResultOrToTheDressUp) {
         for (int i = 0; i < 4; ++i) level->NextTool(false);
         EXPECT_TRUE(level->LevelEnded());
         EXPECT_FALSE(level->Tool->activeSelf());
-        Seconds(1.0f);
         if (!last) {
+            ASSERT_TRUE(ui->VictoryEffect && ui->resultUI && ui->Aresult && ui->result);
+            EXPECT_TRUE(ui->VictoryEffect->activeSelf());
+            Seconds(0.4f);
+            EXPECT_FALSE(ui->resultUI->activeSelf()) << "the result comes 0.6 s after the victory effect";
+            Seconds(0.6f);
+            EXPECT_TRUE(ui->resultUI->activeSelf());
+            EXPECT_TRUE(ui->Aresult->activeSelf()) << "the ambience result";
+            EXPECT_FALSE(ui->result->activeSelf());
             EXPECT_EQ(Score(level, ScoreBlock::Mouth), 10) << "judged by the next-tool button, not here";
             EXPECT_TRUE(engine::File::Exists(GameManager::PhotoPath(1))) << "the result's photo";
             continue;
         }
+        Seconds(1.0f);
         EXPECT_EQ(Score(level, ScoreBlock::Mouth), 7);
         EXPECT_FALSE(engine::File::Exists(GameManager::PhotoPath(1))) << "the dress-up comes first";
         // A second press after the end changes nothing.
@@ -567,6 +585,19 @@ TEST_F(LevelRuntimeTest, TheLastStepHandsOverToTheResultOrToTheDressUp) {
         Seconds(1.0f);
         EXPECT_TRUE(engine::File::Exists(GameManager::PhotoPath(1)));
     }
+}
+
+TEST_F(LevelRuntimeTest, EachStepDrawsTheScreensThroughTheToolCamera) {
+    WriteLevels({{true, false, false, kSteps}});
+    LevelItem* level = Open();
+    ASSERT_NE(level, nullptr);
+    salon::UIManager* ui = salon::UIManager::instance.get();
+    ASSERT_NE(ui, nullptr);
+    auto* canvas = ui->GetComponentInParent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    canvas->worldCamera.reset();
+    Play(level);
+    EXPECT_EQ(canvas->worldCamera.get(), gm->_camera.get());
 }
 
 TEST_F(LevelRuntimeTest, TheDressUpCostsThreeForEachUnwornOrnamentOfTheAmbience) {
