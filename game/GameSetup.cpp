@@ -17,6 +17,8 @@
 #include "game/meta/MusicBase.h"
 #include "game/meta/NumberManager.h"
 #include "game/meta/SettingPanel.h"
+#include "game/meta/SkinUI.h"
+#include "game/meta/StoreFront.h"
 #include "game/meta/SourceBase.h"
 #include "game/meta/TipsUI.h"
 #include "game/meta/VibrationController.h"
@@ -33,6 +35,7 @@
 #include "game/tools/ToolImageScript.h"
 #include "game/tools/ToolManager.h"
 #include "game/tools/ToolProps.h"
+#include "game/tools/ToolSkin.h"
 #include "game/tools/UniversalScript.h"
 #include "game/util/EventManager.h"
 #include "game/util/XGradient.h"
@@ -85,6 +88,9 @@ void RegisterTypes() {
     TypeRegistry::Register<TipsUI>("TipsUI");
     TypeRegistry::Register<TipBase>("TipBase");
     RegisterAlbumTypes();
+    RegisterStoreTypes();
+    RegisterSkinTypes();
+    RegisterToolSkinTypes();
     // Services: the facade, and the adapters it may create by class name.
     TypeRegistry::Register<SDKBinding>("SDKBinding");
     TypeRegistry::Register<SDKRateUs>("SDKRateUs");

@@ -212,3 +212,34 @@ TEST_F(LifecycleTest, AnExceptionInOneUpdateIsLoggedAndTheOthersStillRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// Builds its content while it wakes: a copy of an inactive template under
+// one of its own children, switched on at once.
+class Builder : public Component {
+public:
+    const GameObject* templ = nullptr;
+    Transform* into = nullptr;
+    void Awake() override {
+        GameObject* copy = Instantiate(templ, into);
+        copy->SetActive(true);
+    }
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, ObjectsMadeWhileTheirParentWakesWakeWithIt) {
+    Recorder* templ = MakeRecorder("T", false);
+    GameObject* root = GameObject::Create("Root");
+    root->SetActive(false);
+    GameObject* holder = GameObject::Create("Holder", root->transform());
+    auto* builder = root->AddComponent<Builder>();
+    builder->templ = templ->gameObject();
+    builder->into = holder->transform();
+    g_log.clear();
+    root->SetActive(true);
+    EXPECT_EQ(g_log, (Log{"T.Awake", "T.OnEnable"}));
+    ASSERT_EQ(holder->transform()->childCount(), 1);
+    EXPECT_TRUE(holder->transform()->GetChild(0)->gameObject()->activeInHierarchy());
+}

@@ -1,0 +1,272 @@
+#include "game/meta/StoreUI.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Lifetime.h"
+#include "engine/io/DateTime.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Random.h"
+#include "engine/resources/Resources.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "game/LMSDKPackage/Scripts/SDKFramework/SDKBinding.h"
+#include "game/core/GameData.h"
+#include "game/core/GameManager.h"
+#include "game/core/LevelItem.h"
+#include "game/core/PrefKeys.h"
+#include "game/meta/XLocalization.h"
+#include "game/meta/XLocalize.h"
+
+namespace salon {
+
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Vector2;
+
+namespace {
+
+StoreFront* Front() { return engine::FindObjectOfType<StoreFront>(); }
+
+}  // namespace
+
+std::string StoreUI::PlainNumber(float value) {
+    // General form: whole numbers without decimals, others as short as they go.
+    char buf[64];
+    if (std::floor(value) == value && std::fabs(value) < 1e15f)
+        std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(value));
+    else
+        std::snprintf(buf, sizeof buf, "%g", static_cast<double>(value));
+    return buf;
+}
+
+// --- one card ---
+
+void StoreItem::Init(const Section& section) {
+    for (const auto& o : {NotObj, CanObj, VideoObj})
+        if (o) o->SetActive(false);
+    if (txt_Level) txt_Level->text = XLocalization::Get("level") + " " + std::to_string(section.level + 1);
+    if (image_Sprite && StoreId >= 0 && StoreId < static_cast<int>(StoreSprite.size()))
+        image_Sprite->sprite = StoreSprite[StoreId];
+    const bool belowTop = section.level < section.HighestLevel() && section.level >= 0;
+    if (engine::Random::Range(0, 10) == 0 && belowTop &&
+        engine::PlayerPrefs::GetInt(StoreFront::VideoKey(StoreId), 0) == 0)
+        isVideo = true;  // the offer stays until it is used
+    if (isVideo) {
+        if (VideoObj) VideoObj->SetActive(true);
+        if (txt_Money) txt_Money->text = XLocalization::Get("FREE");
+        isCanClcik = true;
+        return;
+    }
+    if (belowTop) {
+        money = section.SectionObj[section.level + 1].UnclockCoin;
+        const bool affordable = money <= GameData::CoinFloat;
+        if (GameObject* state = (affordable ? CanObj : NotObj).get()) state->SetActive(true);
+        isCanClcik = affordable;
+        if (txt_Money) txt_Money->text = "$ " + StoreUI::PlainNumber(money);
+    } else {
+        if (NotObj) NotObj->SetActive(true);
+        isCanClcik = false;
+        if (txt_Money) txt_Money->text = "MAX";
+    }
+}
+
+void StoreItem::Click() {
+    if (!isCanClcik) return;
+    const bool video = isVideo;
+    if (video) {
+        engine::Ref<StoreItem> self(this);
+        SDKBinding::Get()->PlayVideo(
+            [self](bool success) {
+                if (StoreItem* item = self.get()) item->CallBack(success);
+            },
+            "奖励_商店装饰升级");
+    } else {
+        if (StoreFront* front = Front()) front->ClickUpgradeStore(StoreId, false);
+        PlayPressed();
+    }
+    SDKBinding::Get()->Analystic_EventCount(
+        "mirabo_game_buttonclick",
+        AnalyticsValues{{"buttontype", std::string("商店页btn")},
+                        {"buttonname", std::string(video ? "视频升级" : "升级")},
+                        {"buttonid", "ClickStoreUpgrade" + std::to_string(StoreId) + (video ? "VideoBtn" : "Btn")}});
+}
+
+void StoreItem::CallBack(bool Success) {
+    if (!Success) return;
+    PlayPressed();
+    if (GameData::AdsModeIsNew)
+        engine::PlayerPrefs::SetInt(PrefKeys::ThisLevelJumpAds, 1);
+    else
+        GameData::SetLastDateTime(engine::DateTime::Now().AddSeconds(GameData::AdsTime));
+    isVideo = false;
+    if (StoreFront* front = Front()) front->ClickUpgradeStore(StoreId, true);
+    engine::PlayerPrefs::SetInt(StoreFront::VideoKey(StoreId), 1);
+}
+
+void StoreItem::PlayPressed() {
+    engine::Transform* t = transform();
+    t->SetLocalScale({1, 1, 1});
+    engine::Sequence::Create()
+        .Append(engine::Tween::DOScale(t, 0.9f, 0.08f))
+        .Append(engine::Tween::DOScale(t, 1.0f, 0.12f));
+}
+
+// --- the screen ---
+
+void StoreUI::ShowCoins() {
+    const std::string coins = PlainNumber(GameData::CoinFloat);
+    if (txt_SCoin) txt_SCoin->text = coins;
+    if (txt_Coin) txt_Coin->text = coins;
+}
+
+void StoreUI::InitDressUp(const std::vector<Section>& sections) {
+    ShowCoins();
+    for (const auto& old : stores)
+        if (old) engine::Destroy(old->gameObject());
+    stores.clear();
+    StoreItem* templ = cardTemplate.get();
+    RectTransform* into = parent.get();
+    if (!templ || !into) {
+        engine::Debug::LogError("StoreUI on \"" + gameObject()->name + "\" has no card template or card row");
+        return;
+    }
+    for (const Section& s : sections) {
+        GameObject* copy = engine::Instantiate(templ->gameObject(), into->transform());
+        auto* card = copy ? copy->GetComponent<StoreItem>() : nullptr;
+        if (!card) continue;
+        copy->SetActive(true);
+        card->StoreId = s.id;
+        card->Init(s);
+        stores.emplace_back(card);
+    }
+}
+
+void StoreUI::UpdateStore(const std::vector<Section>& sections) {
+    ShowCoins();
+    for (const Section& s : sections)
+        for (const auto& card : stores)
+            if (card && card->StoreId == s.id) card->Init(s);
+}
+
+void StoreUI::ClickNext() {
+    GameManager* gm = GameManager::instance.get();
+    if (gm && gm->currentLevel) gm->currentLevel->NextFaceClick();
+    gameObject()->SetActive(false);
+}
+
+// --- the screen's layout ---
+
+namespace {
+
+RectTransform* Element(const char* name, engine::Transform* parent, Vector2 size, Vector2 anchor = {0.5f, 0.5f},
+                       Vector2 at = {}) {
+    GameObject* go = GameObject::Create(name, parent);
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->SetAnchorMin(anchor);
+    rt->SetAnchorMax(anchor);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(at);
+    return rt;
+}
+
+engine::Image* Picture(RectTransform* rt, const std::string& texture, bool raycast = false) {
+    auto* image = rt->gameObject()->AddComponent<engine::Image>();
+    image->sprite = engine::Resources::TryLoad<engine::Sprite>(texture);
+    image->preserveAspect = true;
+    image->raycastTarget = raycast;
+    return image;
+}
+
+engine::Text* Label(RectTransform* rt, int size, engine::Color colour = {0.45f, 0.2f, 0.3f, 1.0f}) {
+    auto* text = rt->gameObject()->AddComponent<engine::Text>();
+    text->fontSize = size;
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    text->color = colour;
+    text->raycastTarget = false;
+    return text;
+}
+
+void Localized(engine::Text* text, const char* key) {
+    text->gameObject()->AddComponent<XLocalize>()->Key = key;
+    text->text = XLocalization::Get(key);
+}
+
+// A price pill in one of the card's three states.
+GameObject* PricePill(const char* name, engine::Transform* card, const char* picture) {
+    RectTransform* pill = Element(name, card, {230, 76}, {0.5f, 0.0f}, {0, 60});
+    Picture(pill, picture);
+    return pill->gameObject();
+}
+
+StoreItem* CardTemplate(engine::Transform* parent, const std::vector<Section>& sections) {
+    RectTransform* card = Element("StoreCard", parent, {300, 360});
+    Picture(card, "Texture/UI/Panel/Card", true)->preserveAspect = false;
+    auto* item = card->gameObject()->AddComponent<StoreItem>();
+    RectTransform* picture = Element("Picture", card->transform(), {220, 200}, {0.5f, 1.0f}, {0, -130});
+    item->image_Sprite = Picture(picture, "");
+    item->txt_Level = Label(Element("Level", card->transform(), {260, 44}, {0.5f, 1.0f}, {0, -26}), 30);
+    item->NotObj = PricePill("Not", card->transform(), "Texture/UI/Button/PillGrey");
+    item->CanObj = PricePill("Can", card->transform(), "Texture/UI/Button/PillGreen");
+    item->VideoObj = PricePill("Video", card->transform(), "Texture/UI/Button/PillYellow");
+    RectTransform* badge = Element("Badge", item->VideoObj->transform(), {56, 56}, {0.0f, 0.5f}, {10, 0});
+    Picture(badge, "Texture/UI/VideoBadge");
+    item->txt_Money = Label(Element("Money", card->transform(), {230, 76}, {0.5f, 0.0f}, {0, 60}), 32,
+                            engine::Color::white());
+    for (const Section& s : sections) {
+        if (static_cast<int>(item->StoreSprite.size()) <= s.id) item->StoreSprite.resize(s.id + 1);
+        if (s.id >= 0) item->StoreSprite[s.id] = engine::Resources::TryLoad<engine::Sprite>(s.card);
+    }
+    auto* button = card->gameObject()->AddComponent<engine::Button>();
+    engine::Ref<StoreItem> self(item);
+    button->onClick.AddListener([self] {
+        if (StoreItem* it = self.get()) it->Click();
+    });
+    card->gameObject()->SetActive(false);
+    return item;
+}
+
+}  // namespace
+
+StoreUI* StoreUI::Build(engine::Transform* canvas, const std::vector<Section>& sections) {
+    GameObject* root = GameObject::Create("StoreUI", canvas);
+    auto* rt = root->AddComponent<RectTransform>();
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({1, 1});
+    rt->SetOffsetMin({0, 0});
+    rt->SetOffsetMax({0, 0});
+    Picture(rt, "Texture/UI/Panel/Popup", true)->preserveAspect = false;
+    Localized(Label(Element("Title", root->transform(), {640, 100}, {0.5f, 1.0f}, {0, -90}), 52), "StoreTitle");
+
+    RectTransform* coins = Element("Coins", root->transform(), {260, 80}, {0.5f, 1.0f}, {0, -180});
+    Picture(Element("Coin", coins->transform(), {64, 64}, {0.0f, 0.5f}, {40, 0}), "Texture/UI/Coin");
+    engine::Text* coinText = Label(Element("Amount", coins->transform(), {170, 70}, {1.0f, 0.5f}, {-85, 0}), 40);
+
+    RectTransform* grid = Element("Cards", root->transform(), {640, 1140}, {0.5f, 0.5f}, {0, -80});
+    auto* layout = grid->gameObject()->AddComponent<engine::GridLayoutGroup>();
+    layout->cellSize = {300, 360};
+    layout->spacing = {30, 24};
+    layout->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    layout->constraintCount = 2;
+    layout->childAlignment = engine::TextAnchor::UpperCenter;
+
+    RectTransform* next = Element("Next", root->transform(), {300, 110}, {0.5f, 0.0f}, {0, 90});
+    Picture(next, "Texture/UI/Button/StartWide", true);
+    Localized(Label(Element("Label", next->transform(), {280, 90}), 40, engine::Color::white()), "Start");
+    auto* nextButton = next->gameObject()->AddComponent<engine::Button>();
+
+    auto* ui = root->AddComponent<StoreUI>();
+    ui->cardTemplate = CardTemplate(root->transform(), sections);
+    ui->parent = grid;
+    ui->txt_Coin = coinText;
+    engine::Ref<StoreUI> self(ui);
+    nextButton->onClick.AddListener([self] {
+        if (StoreUI* s = self.get()) s->ClickNext();
+    });
+    root->SetActive(false);
+    return ui;
+}
+
+}  // namespace salon
