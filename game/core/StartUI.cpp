@@ -63,7 +63,7 @@ std::vector<AmbienceUIInfo> StartUI::DefaultAmbiences() {
 }
 
 std::vector<AmbienceUser> StartUI::DefaultCustomers() {
-    static const char* const kNames[] = {"Anna", "Mei", "Sora", "Lina", "Zoe", "Yuki", "Nora", "Ivy"};
+    static const char* const kNames[] = {"Alex", "Sam", "Robin", "Kim", "Jordan", "Taylor", "Jamie", "Riley"};
     std::vector<AmbienceUser> users;
     int n = 1;
     for (const char* name : kNames) users.push_back({name, screens::Art("Avatar/" + std::to_string(n++))});

@@ -13,6 +13,12 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/DateTime.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/io/Files.h"
+#include "engine/input/InputFeed.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UiFrame.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameData.h"
@@ -48,6 +54,13 @@ class MainScreensTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
+        // The finger reaches the screens as on the phone: input, then the pointer events.
+        engine::InputFeed::Reset();
+        engine::Engine::AddSystem(engine::FramePhase::Input, [] {
+            engine::InputFeed::BeginFrame(engine::Time::unscaledDeltaTime);
+            engine::InputFeed::EndFrame();
+            engine::ui::ProcessPointerEvents();
+        });
         static bool registered = false;
         if (!registered) {
             salon::RegisterMainScreenTypes();
@@ -125,9 +138,77 @@ protected:
         return out;
     }
 
+    // A tap on the middle of an interface element, as a finger gives it.
+    void Tap(engine::GameObject* element) {
+        ASSERT_NE(element, nullptr);
+        ASSERT_TRUE(element->activeInHierarchy()) << element->name << " is not on screen";
+        engine::ui::UpdateLayout();
+        engine::Vector3 corners[4];
+        element->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+        const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        engine::InputScript script;
+        script.Tap(1, centre);
+        engine::Input::Play(script);
+        Frames(3);
+    }
+
     GameManager* gm = nullptr;
     UIManager* ui = nullptr;
 };
+
+// --- a whole level, tapped through ---
+
+TEST_F(MainScreensTest, APlayerTapsFromTheStartScreenThroughTheStepsToTheNextLevel) {
+    WriteLevels({{"ThailandFace", true, false, false, {{0, "Tweezers"}, {1, "Shaver"}}}, {"ThailandFace"}});
+    WriteFace("ThailandFace");
+    ASSERT_NE(Open(1), nullptr);
+    LevelItem* level = Level();
+    ASSERT_EQ(gm->toolImages.size(), 2u);
+
+    Tap(ui->startbtn->gameObject());
+    EXPECT_TRUE(level->gameObject()->activeSelf());
+    EXPECT_TRUE(Shown(ui->gameUI));
+    EXPECT_EQ(level->_ToolNum, 0);
+    EXPECT_FLOAT_EQ(gm->toolImages[0]->Ground->transform()->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(gm->toolImages[1]->Ground->transform()->localScale().x, 0.7f);
+
+    // Each tool, once done, offers the next-tool button.
+    for (int step = 1; step <= 2; ++step) {
+        SCOPED_TRACE(step);
+        ui->ShowNextBtn();
+        Tap(ui->NextBtn.get());
+        EXPECT_FALSE(Shown(ui->NextBtn.get()));
+        EXPECT_EQ(level->_ToolNum, step);
+    }
+    EXPECT_FLOAT_EQ(gm->toolImages[1]->Ground->transform()->localScale().x, 1.0f);
+
+    // The level's end: the victory effect, the photo, then the result screen.
+    EXPECT_TRUE(Shown(ui->VictoryEffect.get()));
+    Seconds(0.7f);
+    EXPECT_TRUE(Shown(ui->resultUI.get()));
+    EXPECT_FALSE(Shown(ui->gameUI));
+    EXPECT_TRUE(engine::File::Exists(GameManager::PhotoPath(1)));
+    auto* photo = ui->ScreenImage->GetComponent<engine::Image>();
+    ASSERT_TRUE(photo->sprite);
+    EXPECT_NEAR(photo->rectTransform()->sizeDelta().x * ui->ScreenImage->transform()->localScale().x,
+                ui->screenImageWidth, 0.5f);
+    Seconds(2.1f);
+    EXPECT_FALSE(Shown(ui->VictoryEffect.get()));
+
+    const engine::Ref<UIManager> before(ui);
+    Tap(ui->ResultNextObj.get());
+    EXPECT_TRUE(Shown(ui->OnDisableUI.get()));
+    Seconds(0.6f);
+    engine::SceneManager::ProcessPendingLoad();
+    Frames(1);
+    EXPECT_EQ(GameManager::LevelId, 2);
+    EXPECT_FALSE(before);  // the scene was loaded again
+    ui = UIManager::instance.get();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_TRUE(Shown(ui->startUI));
+    EXPECT_EQ(ui->_LevelTxt->text, salon::XLocalization::Get("LEVEL") + " 2");
+    EXPECT_EQ(GameManager::instance->currentLevel->LevelId, 2);
+}
 
 // --- start screen ---
 
