@@ -1,10 +1,18 @@
 #include "game/tools/InputListener.h"
 
 #include "engine/core/Debug.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "game/tools/InputUnified.h"
 
 namespace salon {
+
+namespace {
+// Touch 0 was taken away by the system this frame (it never ends normally).
+bool FirstTouchCancelled() {
+    return engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Canceled;
+}
+}  // namespace
 
 bool InputListener::Raycast(engine::Vector3 input, engine::Vector3& point, engine::RaycastHit2D& hit) {
     hit = {};
@@ -39,7 +47,9 @@ void InputListener::Update() {
         _InputDown.Invoke(InputUnified::MousePosition());
     }
     if (InputUnified::IsTouching() && mouse) _InputHave.Invoke(InputUnified::MousePosition());
-    if (InputUnified::GetMouseUp()) {
+    // A cancelled touch ends the gesture as a lift does; otherwise the next
+    // touch would begin while still tracking and raise no down.
+    if (InputUnified::GetMouseUp() || FirstTouchCancelled()) {
         if (mouse) _InputUp.Invoke(InputUnified::MousePosition());
         mouse = false;
     }

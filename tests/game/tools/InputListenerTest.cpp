@@ -129,6 +129,24 @@ TEST_F(PointerTest, AScriptedDragReachesTheListenersThroughTheFrameLoop) {
     EXPECT_EQ(rec.calls.back().at, Vector3(40, 0, 0));
 }
 
+TEST_F(PointerTest, ACancelledTouchEndsTheGestureSoTheNextOneBeginsAgain) {
+    auto* listener = engine::GameObject::Create("Input")->AddComponent<InputListener>();
+    auto* probe = engine::GameObject::Create("Probe")->AddComponent<UnifiedProbe>();
+    Recorder rec;
+    Down(kFinger, {100, 100});
+    Move(kFinger, {120, 100});
+    Frame([] { engine::InputFeed::PointerCancel(kFinger.key); });
+    // Still touching in the frame it is cancelled, but not lifted.
+    EXPECT_TRUE(probe->frames.back().touching);
+    EXPECT_FALSE(probe->frames.back().up);
+    EXPECT_EQ(rec.Names(), (std::vector<std::string>{"down", "have", "have", "have", "up"}));
+    EXPECT_FALSE(listener->mouse);
+    Frames(1);
+    rec.calls.clear();
+    Down(kFinger, {300, 300});
+    EXPECT_EQ(rec.Names(), (std::vector<std::string>{"down", "have"}));
+}
+
 TEST_F(PointerTest, AListenerGoneDoesNotHearTheRelease) {
     auto* listener = engine::GameObject::Create("Input")->AddComponent<InputListener>();
     Frames(1);
