@@ -15,6 +15,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/UIManager.h"
+#include "game/meta/SkinUI.h"
 #include "game/special/CameraControl.h"
 #include "game/tools/ToolImageScript.h"
 #include "game/tools/ToolManager.h"
@@ -283,7 +284,8 @@ engine::IEnumerator LevelItem::UpdateTool(bool isEndToNext) {
             }
             StartCoroutine(glide->MoveCamera(gm->_camera, size, info->CameraPos));
         }
-        // Here ChangSkin.OnChangeTool is raised with entry.toolMode when it has listeners.
+        // The in-level skin picker follows the tool in use.
+        if (ChangSkin::OnChangeTool) ChangSkin::OnChangeTool(entry.toolMode);
     }
     if (!anyTool && _ToolNum == step && !ended_) {
         Debug::LogWarning("Step " + std::to_string(step) + " of level " + std::to_string(LevelId) +

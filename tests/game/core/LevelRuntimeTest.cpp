@@ -20,6 +20,7 @@
 #include "game/core/OrnamentsList.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/UIManager.h"
+#include "game/meta/SkinUI.h"
 #include "engine/ui/Canvas.h"
 #include "game/special/CameraControl.h"
 #include "game/support/MakeOverScene.h"
@@ -271,6 +272,10 @@ TEST_F(LevelRuntimeTest, StepsRunInOrderEachWithItsToolsCameraAndEyes) {
     icon->mode = ToolMode::EyeShadow;
     gm->toolImages.push_back(icon);
 
+    // The in-level skin picker hears of every tool that comes.
+    std::vector<ToolMode> pickerTools;
+    salon::ChangSkin::OnChangeTool = [&](ToolMode m) { pickerTools.push_back(m); };
+
     const int iconDone[] = {-1, 0, 1, -1};  // -1: the icon is not touched at that step
     for (int step = 0; step < 4; ++step) {
         SCOPED_TRACE("step " + std::to_string(step));
@@ -279,6 +284,8 @@ TEST_F(LevelRuntimeTest, StepsRunInOrderEachWithItsToolsCameraAndEyes) {
         else
             level->NextTool(false);
         EXPECT_EQ(level->_ToolNum, step);
+        ASSERT_EQ(pickerTools.size(), static_cast<size_t>(step + 1));
+        EXPECT_EQ(pickerTools.back(), level->_levelData.tools[step].mode);
         EXPECT_FALSE(level->isReturn);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(ToolObject(level, i)->activeSelf(), i <= step) << "tool " << i;
         EXPECT_TRUE(level->_levelData.tools[step].isComplete);
@@ -298,6 +305,7 @@ TEST_F(LevelRuntimeTest, StepsRunInOrderEachWithItsToolsCameraAndEyes) {
         EXPECT_LE(std::fabs(gm->_camera->orthographicSize - kSteps[step].size), 0.1f);
     }
     EXPECT_EQ(level->eyes->eyesState, EyesState::halfOpen);
+    salon::ChangSkin::OnChangeTool = nullptr;
 }
 
 TEST_F(LevelRuntimeTest, AToolThatEndsItsStepItselfBringsTheNextOneASecondLater) {
