@@ -137,6 +137,9 @@ void GameManager::InitLevel() {
     _LevelItem->LevelId = record_.levelId;
     _LevelItem->isFrist = record_.isFrist;
     _LevelItem->isAmbience = record_.isAmbience;
+    // The tools the level creates find their face through the current level,
+    // so it is the current level before they are made (ChooseLevel confirms it).
+    currentLevel = _LevelItem;
     _LevelItem->InitTool(record_);
     // levelInfoUI.SetInfo() shows the level's strip here once the main screens exist.
     ChooseLevel();
@@ -175,6 +178,11 @@ void GameManager::NextLevel() {
     }
     GameData::SetLevel(GameData::CurrentLevel + 1);
     GameData::SetEventLevel(GameData::EventLevelId + 1);
+    // What the level earned and chose stays with the face for its next level.
+    if (_LevelItem) {
+        _LevelItem->SaveScore();
+        _LevelItem->SaveAmbienceFace();
+    }
     if (UIManager* ui = UIManager::instance.get()) ui->UpdateLevelInfo();
     PlayerPrefs::SetInt(PrefKeys::LevelId, LevelId);
     if (UIManager* ui = UIManager::instance.get(); ui && ui->OnDisableUI) ui->OnDisableUI->SetActive(true);
@@ -184,6 +192,7 @@ void GameManager::NextLevel() {
 
 void GameManager::DelayLoadScence() {
     isClickNext = false;
+    if (_LevelItem) _LevelItem->SaveAmbienceFace();
     const int target = isFaceEnd ? kSpecialLevelScene : kMakeOverScene;
     engine::Resources::UnloadUnusedAssets();
     engine::SceneManager::LoadScene(target);

@@ -26,6 +26,7 @@
 #include "game/core/GameUI.h"
 #include "game/core/LevelInfoUI.h"
 #include "game/core/LevelItem.h"
+#include "game/core/PrefKeys.h"
 #include "game/core/StartUI.h"
 #include "game/core/UIManager.h"
 #include "game/meta/XLocalization.h"
@@ -622,11 +623,14 @@ TEST_F(MainScreensTest, NextLevelGoesThroughTheGameManagerOrToTheSpecialLevels) 
         GameData::EventLevelId = 1;
         ASSERT_NE(Open(1), nullptr);
         ui->StartGameBtnClick();
+        Level()->UpdateScore(-5, salon::ScoreBlock::Mouth);  // a style that did not suit
         ui->ShowResultUI(true, false);
         Seconds(2.1f);
         ui->NextLevelBtnClick();
         ui->NextLevelBtnClick();  // a second tap changes nothing
         EXPECT_TRUE(Shown(ui->OnDisableUI.get()));
+        // The level's scores stay with its face.
+        EXPECT_EQ(PlayerPrefs::GetInt(salon::PrefKeys::BlockScore(gm->faceType, salon::ScoreBlock::Mouth), -1), 50);
         EXPECT_EQ(PlayerPrefs::GetInt("LevelId"), 2);
         EXPECT_EQ(GameData::CurrentLevel, 2);
         EXPECT_EQ(GameData::EventLevelId, 2);
