@@ -45,9 +45,11 @@ public:
     float CompleteSchedule = 0.0f;
     FIELDS_WITH_BASE(ToolManager, CompleteSchedule)
     int inits = 0;
+    bool sawItsFace = false;  // the face rig was there when it was set up
     static inline int restores = 0;
     void Init() override {
         ++inits;
+        sawItsFace = CurrentFaceRig() != nullptr;
         ToolManager::Init();
     }
     void Restore() { ++restores; }
@@ -251,6 +253,7 @@ TEST_F(LevelRuntimeTest, ALevelCreatesEveryToolOfItsRecordUnderItsAnchor) {
     auto* mask = dynamic_cast<CountingTool*>(ToolObject(level, 2)->GetComponent<ToolManager>());
     ASSERT_NE(mask, nullptr);
     EXPECT_EQ(mask->inits, 1);
+    EXPECT_TRUE(mask->sawItsFace) << "tools are set up on the face of the level being made";
     EXPECT_FLOAT_EQ(mask->CompleteSchedule, 0.8f);
     EXPECT_TRUE(mask->EndToNext);
     EXPECT_TRUE(mask->SameTypeEnd);
