@@ -202,7 +202,9 @@ void BuildResultScreen(UIManager* ui, Transform* canvas) {
     ui->_ResultInitialFace = MakeImage("ResultInitialFace", before->transform(), "", kCentre, {0, 4}, {126, 126});
     MakeKeyLabel("Before", before->transform(), "Before", 22, kCentre, {0, -72}, {150, 28});
     engine::Button* save =
-        MakeButton("SavePhoto", p, "Button/SavePhoto", kCentre, {226, 254}, {96, 100}, nullptr);
+        MakeButton("SavePhoto", p, "Button/SavePhoto", kCentre, {226, 254}, {96, 100}, [uiRef] {
+            if (UIManager* m = uiRef.get()) m->ClickSavePhone();
+        });
     ui->savePhone = save;
 
     GameObject* score = Element("Score", p, kCentre, {0, -282}, {560, 110});

@@ -21,6 +21,7 @@
 #include "game/core/PrefKeys.h"
 #include "game/core/ScreenParts.h"
 #include "game/core/StartUI.h"
+#include "game/meta/AlbumUI.h"
 #include "game/meta/XLocalization.h"
 #include "game/special/CameraControl.h"
 #include "game/tools/ToolImageScript.h"
@@ -394,6 +395,15 @@ void UIManager::VideoCallBack(bool success) {
 void UIManager::GetPerMission(const std::string& type) {
     // The desktop build has no runtime permissions to ask for.
     Debug::Log("Permission " + type + " needs no request here");
+}
+
+void UIManager::ClickSavePhone() {
+    AlbumUI* album = engine::FindObjectOfType<AlbumUI>(true);
+    if (!album) {
+        Debug::LogWarning("The scene has no photo album; the photo stays in the game");
+        return;
+    }
+    album->SaveOnPhone();
 }
 
 // --- result animations ---

@@ -133,6 +133,8 @@ public:
     void ClickDoubleReward();
     void VideoCallBack(bool success);
     void GetPerMission(const std::string& type);
+    // The save-photo button: the album copies the newest photo to the pictures folder.
+    void ClickSavePhone();
 
     engine::IEnumerator DelayShowObj();
     engine::IEnumerator AddLikesText();

@@ -29,6 +29,7 @@
 #include "game/core/PrefKeys.h"
 #include "game/core/StartUI.h"
 #include "game/core/UIManager.h"
+#include "game/meta/AlbumUI.h"
 #include "game/meta/XLocalization.h"
 #include "game/support/MakeOverScene.h"
 #include "game/tools/ToolImageScript.h"
@@ -522,6 +523,26 @@ TEST_F(MainScreensTest, AFacesLastLevelCountsItsScoreUpToItsRating) {
         EXPECT_TRUE(Shown(ui->resultRateObj.get()));
         EXPECT_EQ(ui->resultRate->sprite, ui->RateSprite[c.rate]);
     }
+}
+
+TEST_F(MainScreensTest, AFacesLastPhotoGoesToTheAlbumAndTheSaveButtonCopiesIt) {
+    engine::Paths::SetPicturesDir(DataDir() / "Pictures");
+    std::filesystem::create_directories(DataDir() / "Pictures");
+    WriteLevels({{"ThailandFace", true, true, false, {{0, "Shaver"}}}});
+    WriteFace("ThailandFace");
+    ASSERT_NE(Open(1), nullptr);
+    salon::AlbumUI::Build(engine::GameObject::Find("LevelCanvas")->transform());
+    Tap(ui->startbtn->gameObject());
+    // The last step of a face's last level: no dress-up screen yet, so the result follows.
+    ui->NextToolBtnClick(false);
+    Seconds(0.8f);
+    ASSERT_TRUE(Shown(ui->resultUI.get()));
+    ASSERT_TRUE(Shown(ui->savePhone));
+    engine::Debug::Capture log;
+    Tap(ui->savePhone->gameObject());
+    EXPECT_TRUE(log.Contains("Album photo copied to"));
+    EXPECT_TRUE(engine::File::Exists((DataDir() / "Pictures" / "Screenshot1.png").string()));
+    engine::Paths::SetPicturesDir({});
 }
 
 TEST(ResultFiguresTest, LikesRatingsAndTheFaceGauge) {
