@@ -9,6 +9,7 @@
 #include "engine/ui/Layout.h"
 #include "game/core/GameUI.h"
 #include "game/core/LevelInfoUI.h"
+#include "game/core/ResultUI.h"
 #include "game/core/ScreenParts.h"
 #include "game/core/StartUI.h"
 #include "game/core/UIManager.h"
@@ -220,8 +221,25 @@ void BuildResultScreen(UIManager* ui, Transform* canvas) {
     engine::Image* apanel = MakeImage("Aresult", s, "Panel/Result", kCentre, {0, 135}, {620, 720});
     ui->Aresult = apanel->gameObject();
     Transform* a = apanel->transform();
-    ui->_AResultInitialFace = MakeImage("AmbienceImage", a, "", kCentre, {0, 200}, {480, 300});
-    ui->AScreenImage = MakeImage("AScreenImage", a, "", kCentre, {0, -150}, {300, 300})->gameObject();
+    ui->_AResultInitialFace = MakeImage("AmbienceImage", a, "", kCentre, {0, 195}, {464, 290});
+    MakeImage("PhotoFrame", a, "Panel/PhotoFrame", kCentre, {-130, -145}, {280, 330});
+    ui->aScreenImageWidth = 244;
+    ui->AScreenImage = MakeImage("AScreenImage", a, "", kCentre, {-130, -140}, {244, 244})->gameObject();
+    // One figure per score block, beside the photo.
+    const ScoreBlock blocks[] = {ScoreBlock::face, ScoreBlock::Mouth, ScoreBlock::eyebrow, ScoreBlock::Eye,
+                                 ScoreBlock::dress};
+    float y = -20;
+    for (ScoreBlock block : blocks) {
+        const std::string name = engine::EnumName(block);
+        GameObject* row = Element("Score_" + name, a, kCentre, {150, y}, {250, 54});
+        MakeKeyLabel("Name", row->transform(), name, 28, kCentre, {-50, 0}, {150, 44});
+        auto* item = row->AddComponent<ScoreBlockItem>();
+        item->scoreBlock = block;
+        item->textScore = MakeLabel("Score", row->transform(), "0", 36, kCentre, {80, 0}, {90, 48});
+        item->textScore->fontStyle = engine::FontStyle::Bold;
+        ui->AresultScoreBlock.push_back(item);
+        y -= 58;
+    }
 
     // Face progress, coins and the way on.
     MakeKeyLabel("Progress", s, "MakeoverProgress", 26, kCentre, {0, -252}, {400, 34});

@@ -286,12 +286,15 @@ void UIManager::ShowResultUI(bool isSuccess, bool isAmbiencing) {
     GameManager* gm = GameManager::instance.get();
     if (gm) {
         if (isAmbiencing)
-            ShowPhoto(AScreenImage.get(), screenImageWidth, gm->GetScreenshotTexture());
+            ShowPhoto(AScreenImage.get(), aScreenImageWidth, gm->GetScreenshotTexture());
         else
             ShowPhoto(ScreenImage.get(), screenImageWidth, gm->GetScreenshotTexture());
     }
-    // The figures per score block belong to the ambience result's score items.
-    if (isAmbiencing && level) ShowAmbience(level->ambience);
+    if (isAmbiencing && level) {
+        for (const BlockScore& entry : level->scores)
+            if (ScoreBlockItem* item = GetTextScoreBlock(entry.scoreBlock)) item->AddScore(entry.score, entry.isAmbience);
+        ShowAmbience(level->ambience);
+    }
     StartCoroutine(ieResultFaceAni());
 }
 
@@ -316,6 +319,12 @@ void UIManager::ShowAmbience(Ambience ambience) {
     if (!_AResultInitialFace || !startUI) return;
     const AmbienceUIInfo* info = startUI->AmbienceGetSprite(ambience);
     _AResultInitialFace->sprite = info ? info->sprite : nullptr;
+}
+
+ScoreBlockItem* UIManager::GetTextScoreBlock(ScoreBlock block) const {
+    for (const engine::Ref<ScoreBlockItem>& item : AresultScoreBlock)
+        if (item && item->scoreBlock == block) return item.get();
+    return nullptr;
 }
 
 void UIManager::PlayResultInterstitial() {
@@ -506,6 +515,7 @@ void RegisterMainScreenTypes() {
     TypeRegistry::Register<GameUI>("GameUI");
     TypeRegistry::Register<LevelInfoUI>("LevelInfoUI");
     TypeRegistry::Register<ShowForAWhile>("ShowForAWhile");
+    TypeRegistry::Register<ScoreBlockItem>("ScoreBlockItem");
 }
 
 }  // namespace salon

@@ -23,6 +23,7 @@
 #include "game/core/GameUI.h"
 #include "game/core/LevelEnums.h"
 #include "game/core/LevelRecords.h"
+#include "game/core/ResultUI.h"
 #include "game/core/StartUI.h"
 #include "game/core/ToolMode.h"
 #include "game/tools/ToolManager.h"
@@ -81,6 +82,7 @@ public:
     engine::Ref<engine::GameObject> resultRateObj;
     engine::Ref<engine::Image> resultRate;
     std::vector<std::shared_ptr<engine::Sprite>> RateSprite;  // best first
+    std::vector<engine::Ref<ScoreBlockItem>> AresultScoreBlock;
     engine::Ref<engine::Button> savePhone;
     bool isClickUI = false;
     bool isOpenSkinUI = false;
@@ -91,14 +93,15 @@ public:
     float rewardCoin = 0;
     // Display widths of the photo frames, in canvas units.
     float screenImageWidth = 0;
+    float aScreenImageWidth = 0;
     float initialFaceWidth = 0;
 
     FIELDS(NextBtn, gameUI, startUI, resultUI, dressUpUI, ornamentsUI, storeUI, _LevelTxt, _ResultInitialFace,
            _ResultLikes, _AResultInitialFace, sSpecialUI, ResultNextObj, VictoryEffect, ToolImages, prefabImage,
            OnEnableUI, OnDisableUI, FlashUI, resultFaceImage, resultFaceText, resultDoubleMoneyText, resultMoneyText,
-           Aresult, result, resultScoreObj, resultScoredText, resultRateObj, resultRate, RateSprite, savePhone,
+           Aresult, result, resultScoreObj, resultScoredText, resultRateObj, resultRate, RateSprite, AresultScoreBlock, savePhone,
            isClickUI, isOpenSkinUI, isNextTool, AScreenImage, ScreenImage, startbtn, rewardCoin, screenImageWidth,
-           initialFaceWidth)
+           aScreenImageWidth, initialFaceWidth)
 
     void Awake() override;
     void Start() override;
@@ -128,6 +131,8 @@ public:
     void ShowResultUI(bool isSuccess, bool isAmbiencing);
     void SetResultInitialFace(const std::shared_ptr<engine::Texture2D>& texture);
     void ShowAmbience(Ambience ambience);
+    // The score figure of `block` on the ambience result, or none.
+    ScoreBlockItem* GetTextScoreBlock(ScoreBlock block) const;
     void NextLevelBtnClick();
     void ShowSelectSpecialUI();
     void ClickDoubleReward();

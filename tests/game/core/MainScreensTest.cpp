@@ -91,13 +91,14 @@ protected:
         WriteContent("Data/LevelCatalogue.json", R"({"_LevelInfo": [)" + out + "]}");
     }
     // A face with places for the test's tools, scores, and `ambiences`.
-    void WriteFace(const std::string& face, const std::string& ambiences = "[]", int faceScore = 20) {
+    void WriteFace(const std::string& face, const std::string& ambiences = "[]", int faceScore = 20,
+                   const std::string& moreScores = "") {
         WriteContent("Prefab/Face/" + face + ".prefab",
                      R"({"name": ")" + face + R"(", "components": [{"type": "FaceSpritePath", "face": ")" + face +
                          R"("}, {"type": "LevelItem", "faceType": ")" + face +
                          R"(", "Tool": {"ref": "Tool"}, "ambienceList": )" + ambiences +
                          R"(, "ambience": "School", "scores": [{"scoreBlock": "face", "score": )" +
-                         std::to_string(faceScore) + R"(}, {"scoreBlock": "Mouth", "score": 55}]}],)"
+                         std::to_string(faceScore) + R"(}, {"scoreBlock": "Mouth", "score": 55})" + moreScores + R"(]}],)"
                          R"( "children": [{"name": "Tool", "children": [{"name": "ShaverPos"},)"
                          R"( {"name": "TweezersPos"}, {"name": "LipstickPos"}]}, {"name": "Skin"}]})");
     }
@@ -543,6 +544,37 @@ TEST_F(MainScreensTest, AFacesLastPhotoGoesToTheAlbumAndTheSaveButtonCopiesIt) {
     EXPECT_TRUE(log.Contains("Album photo copied to"));
     EXPECT_TRUE(engine::File::Exists((DataDir() / "Pictures" / "Screenshot1.png").string()));
     engine::Paths::SetPicturesDir({});
+}
+
+TEST_F(MainScreensTest, AnAmbienceResultShowsTheSettingThePhotoAndTheJudgedBlocks) {
+    WriteLevels({{"ThailandFace", true, false, true}});
+    WriteFace("ThailandFace", R"([{"id": 0, "ambience": "School"}, {"id": 1, "ambience": "prom"}])", 20,
+              R"(, {"scoreBlock": "dress", "score": 9})");
+    ASSERT_NE(Open(1), nullptr);
+    LevelItem* level = Level();
+    ui->StartGameBtnClick();
+    ui->StartGameBtnClick();
+    ASSERT_TRUE(level->isAmbiencing);
+    // The style choices of the level: a wrong lip colour and the outfit judged.
+    level->UpdateScore(-3, salon::ScoreBlock::Mouth);
+    level->UpdateScore(-3, salon::ScoreBlock::dress);
+    const int mouthBase = level->GetBScore(salon::ScoreBlock::Mouth);
+    ui->ShowResultUI(true, true);
+    EXPECT_TRUE(Shown(ui->Aresult.get()));
+    EXPECT_FALSE(Shown(ui->result.get()));
+    EXPECT_EQ(ui->_AResultInitialFace->sprite, ui->startUI->AmbienceGetSprite(level->ambience)->sprite);
+    EXPECT_TRUE(ui->AScreenImage->GetComponent<engine::Image>()->sprite);
+    ASSERT_EQ(ui->AresultScoreBlock.size(), 5u);
+    ASSERT_NE(ui->GetTextScoreBlock(salon::ScoreBlock::eyebrow), nullptr);
+    Frames(3);
+    const int partway = std::stoi(ui->GetTextScoreBlock(salon::ScoreBlock::Mouth)->textScore->text);
+    EXPECT_GT(partway, 0);  // half a point per physics step
+    EXPECT_LT(partway, mouthBase);
+    Seconds(3.0f);
+    EXPECT_EQ(ui->GetTextScoreBlock(salon::ScoreBlock::face)->textScore->text, "0");  // not judged
+    EXPECT_EQ(ui->GetTextScoreBlock(salon::ScoreBlock::Mouth)->textScore->text, std::to_string(mouthBase));
+    EXPECT_EQ(ui->GetTextScoreBlock(salon::ScoreBlock::dress)->textScore->text, "6");
+    EXPECT_EQ(ui->GetTextScoreBlock(salon::ScoreBlock::Eye)->textScore->text, "0");
 }
 
 TEST(ResultFiguresTest, LikesRatingsAndTheFaceGauge) {
