@@ -31,6 +31,7 @@
 #include "game/core/UIManager.h"
 #include "game/meta/AlbumUI.h"
 #include "game/meta/XLocalization.h"
+#include "game/sdk/FakeAdapters.h"
 #include "game/support/MakeOverScene.h"
 #include "game/tools/ToolImageScript.h"
 
@@ -652,6 +653,31 @@ TEST_F(MainScreensTest, TheDoubleRewardPaysTwiceMoreOnceAndGoesOn) {
     EXPECT_EQ(PlayerPrefs::GetString("LastDateTime"), "2026-03-01 12:01:40");
     EXPECT_TRUE(gm->isClickNext);
     EXPECT_EQ(GameManager::LevelId, 2);
+}
+
+TEST_F(MainScreensTest, WithAdAdaptersTheBannerTheInterstitialAndTheRewardVideoArePlayed) {
+    sdktest::RegisterFakes();
+    sdktest::Calls().clear();
+    WriteContent("Configs/SDKConfig.json", R"({"allState": [{"sdkName": "Admob", "selected": true}]})");
+    WriteLevels({{"ThailandFace", true}, {"ThailandFace"}});
+    WriteFace("ThailandFace");
+    GameData::EventLevelId = 2;
+    engine::DateTime::SetNowForTests(engine::DateTime(2026, 3, 1, 12, 0, 0));
+    ASSERT_NE(Open(1), nullptr);
+
+    ui->StartGameBtnClick();
+    EXPECT_EQ(sdktest::CountOf("AdmobBannerSDKManager.ShowBanner"), 1);
+    ui->ShowResultUI(true, false);
+    EXPECT_EQ(sdktest::CountOf("AdmobInterSDKManager.PlayInter"), 1);
+    const float afterResult = GameData::CoinFloat;
+
+    // The fake video is watched to the end at once: the reward is paid and the game goes on.
+    ui->ClickDoubleReward();
+    EXPECT_EQ(sdktest::CountOf("AdmobVideoSDKManager.PlayVideo:奖励_结算双倍奖励"), 1);
+    EXPECT_FLOAT_EQ(GameData::CoinFloat, afterResult + 2 * ui->rewardCoin);
+    EXPECT_EQ(PlayerPrefs::GetString("LastDateTime"), "2026-03-01 12:01:40");
+    EXPECT_TRUE(gm->isClickNext);
+    EXPECT_EQ(GameData::EventLevelId, 3);
 }
 
 // --- next level ---
