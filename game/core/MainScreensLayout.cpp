@@ -141,6 +141,9 @@ void BuildToolScreen(UIManager* ui, Transform* canvas) {
     ui->gameUI = game;
 
     engine::Image* bar = MakeImage("ToolBar", screen->transform(), "Panel/ToolBar", kTop, {0, -82}, {700, 117});
+    // Presses on the bar and the buttons are not strokes on the face.
+    bar->raycastTarget = true;
+    bar->gameObject()->AddComponent<ClickUICallBack>();
     GameObject* icons = Element("ToolImages", bar->transform(), kCentre, {0, 4}, {UIManager::kToolBarWidth, 110});
     auto* row = icons->AddComponent<engine::HorizontalLayoutGroup>();
     row->spacing = UIManager::kToolIconSpacing;
@@ -169,12 +172,14 @@ void BuildToolScreen(UIManager* ui, Transform* canvas) {
         MakeButton("LastBtn", screen->transform(), "Button/Previous", kBottomLeft, {90, 170}, {116, 122}, [uiRef] {
             if (UIManager* m = uiRef.get()) m->LastToolBtnClick();
         });
+    last->gameObject()->AddComponent<ClickUICallBack>();
     game->LastBtn = last->gameObject();
 
     engine::Button* next =
         MakeButton("NextBtn", screen->transform(), "Button/Next", kBottomRight, {-90, 170}, {130, 136}, [uiRef] {
             if (UIManager* m = uiRef.get()) m->NextToolBtnClick(false);
         });
+    next->gameObject()->AddComponent<ClickUICallBack>();
     ui->NextBtn = next->gameObject();
 }
 

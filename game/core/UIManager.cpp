@@ -508,6 +508,10 @@ void ShowForAWhile::Update() {
     if (left_ <= 0.0f) gameObject()->SetActive(false);
 }
 
+void ClickUICallBack::OnPointerDown(engine::PointerEventData&) {
+    if (UIManager* ui = UIManager::instance.get()) ui->isClickUI = true;
+}
+
 void RegisterMainScreenTypes() {
     using engine::TypeRegistry;
     TypeRegistry::Register<UIManager>("UIManager");
@@ -516,6 +520,7 @@ void RegisterMainScreenTypes() {
     TypeRegistry::Register<LevelInfoUI>("LevelInfoUI");
     TypeRegistry::Register<ShowForAWhile>("ShowForAWhile");
     TypeRegistry::Register<ScoreBlockItem>("ScoreBlockItem");
+    TypeRegistry::Register<ClickUICallBack>("ClickUICallBack");
 }
 
 }  // namespace salon

@@ -19,6 +19,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameUI.h"
 #include "game/core/LevelEnums.h"
@@ -191,6 +192,13 @@ public:
 
 private:
     float left_ = 0;
+};
+
+// On a control of the make-over screens: a finger pressed on it holds the
+// tools still until it is lifted (the screens clear the flag on release).
+class ClickUICallBack : public engine::Component, public engine::IPointerDownHandler {
+public:
+    void OnPointerDown(engine::PointerEventData& eventData) override;
 };
 
 // The component types of the main screens, for prefabs and the type table.

@@ -34,6 +34,7 @@
 #include "game/sdk/FakeAdapters.h"
 #include "game/support/MakeOverScene.h"
 #include "game/tools/ToolImageScript.h"
+#include "game/tools/ToolManager.h"
 
 using engine::PlayerPrefs;
 using nlohmann::json;
@@ -451,6 +452,39 @@ TEST_F(MainScreensTest, TheNextToolButtonMovesTheLevelOnAndHidesItself) {
     const auto buttons = Events("mirabo_game_buttonclick");
     ASSERT_EQ(buttons.size(), 2u);
     EXPECT_EQ(buttons[1]["buttonid"], "ClickNextToolBtn");
+}
+
+TEST_F(MainScreensTest, AFingerOnTheToolScreensControlsHoldsTheToolsUntilItLifts) {
+    WriteLevels({{"ThailandFace", true, false, false, {{0, "Tweezers"}, {1, "Shaver"}}}});
+    WriteFace("ThailandFace");
+    ASSERT_NE(Open(1), nullptr);
+    ui->StartGameBtnClick();
+    ui->ShowNextBtn();
+    Frames(1);
+    const salon::ToolScreens* screens = salon::ToolManager::Screens();
+    ASSERT_EQ(screens, static_cast<salon::ToolScreens*>(ui));
+    for (engine::GameObject* control : {ui->NextBtn.get(), ui->gameUI->LastBtn.get(),
+                                        ui->ToolImages->transform()->parent()->gameObject()}) {
+        SCOPED_TRACE(control->name);
+        engine::ui::UpdateLayout();
+        engine::Vector3 corners[4];
+        control->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+        const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        engine::InputScript script;
+        script.Press(0, centre).Release(3, centre);
+        engine::Input::Play(script);
+        Frames(2);
+        EXPECT_TRUE(screens->IsClickUI());
+        Frames(3);
+        EXPECT_FALSE(screens->IsClickUI());
+    }
+    // A press on the face is a stroke, not a screen control.
+    engine::InputScript script;
+    script.Press(0, {90, 160}).Release(3, {90, 160});
+    engine::Input::Play(script);
+    Frames(2);
+    EXPECT_FALSE(screens->IsClickUI());
+    Frames(3);
 }
 
 // --- result screen ---
