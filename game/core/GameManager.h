@@ -27,6 +27,8 @@
 
 namespace salon {
 
+class StoreFront;
+
 // What the screen fitting sets for one screen shape.
 struct ScreenFit {
     IPhoneDeviceType deviceType = IPhoneDeviceType::IPhone;
@@ -50,6 +52,7 @@ public:
     engine::Ref<engine::Transform> LevelCanvas;
     engine::Ref<LevelInfoUI> levelInfoUI;
     engine::Ref<LevelManager> levelManager;
+    engine::Ref<StoreFront> storeFront;  // the salon's store sections (shown off the make-over)
     engine::Ref<LevelItem> _LevelItem;
     std::vector<ToolSprite> toolSprites;
     // The tool-bar icons of the current level (the main screens fill it).

@@ -10,6 +10,7 @@
 #include "engine/core/Layers.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -17,14 +18,18 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
-#include "game/core/LevelManager.h"
 #include "game/core/LevelInfoUI.h"
+#include "game/core/LevelManager.h"
 #include "game/core/Loading.h"
+#include "game/core/MetaScreens.h"
 #include "game/core/UIManager.h"
 #include "game/meta/MusicBase.h"
 #include "game/meta/NumberManager.h"
 #include "game/meta/SourceBase.h"
+#include "game/meta/StoreFront.h"
 #include "game/meta/VibrationController.h"
+#include "game/special/CameraControl.h"
+#include "game/tools/UniversalScript.h"
 #include "game/util/EventManager.h"
 
 namespace salon {
@@ -156,6 +161,31 @@ std::vector<ToolSprite> LoadToolSprites() {
     return sprites;
 }
 
+// The salon's decorated sections, with a sparkle over a section as it is
+// upgraded and confetti after every purchase.
+StoreFront* MakeStoreFront() {
+    GameObject* go = GameObject::Create("StoreFront");
+    go->SetActive(false);  // wired before it starts
+    auto* front = go->AddComponent<StoreFront>();
+    front->LoadSections();
+    auto effect = [go](const std::string& name, const char* picture, engine::Vector3 at, float scale) {
+        GameObject* e = GameObject::Create(name, go->transform());
+        e->transform()->SetPosition(at);
+        e->transform()->SetLocalScale({scale, scale, 1});
+        auto* sr = e->AddComponent<engine::SpriteRenderer>();
+        sr->sprite = engine::Resources::TryLoad<engine::Sprite>(picture);
+        sr->sortingOrder = 50;
+        e->SetActive(false);
+        e->AddComponent<UniversalScript>()->time = 1.0f;  // hides itself a second after it shows
+        return e;
+    };
+    for (const Section& s : front->sections)
+        front->upgradeEffect.emplace_back(effect("Upgrade" + s.name, "Texture/UI/Sparkle", s.position, 2.0f));
+    front->BuyEffect = effect("BuyEffect", "Texture/UI/Confetti", {0, 1.1f, 0}, 3.0f);
+    go->SetActive(true);
+    return front;
+}
+
 }  // namespace
 
 void BuildLoadingScene(engine::Scene&) {
@@ -192,7 +222,9 @@ void BuildMakeOverScene(engine::Scene&) {
     engine::CanvasScaler* scaler = nullptr;
     GameObject* canvas = MakeCanvas("LevelCanvas", &scaler);
     // The screens: start, tools, result and the overlays.
-    UIManager::Build(canvas);
+    UIManager* screensUI = UIManager::Build(canvas);
+    // The store, the skins and the album, reached from the start screen.
+    BuildMetaScreens(screensUI, canvas->transform());
     GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     GameObject::Create("EventManager")->AddComponent<EventManager>();
 
@@ -210,6 +242,10 @@ void BuildMakeOverScene(engine::Scene&) {
     gm->toolSprites = LoadToolSprites();
     gm->levelInfoUI = canvas->GetComponentInChildren<LevelInfoUI>(true);
     if (gm->levelInfoUI) gm->levelInfoUI->ThemeSprite = LevelInfoUI::ThemesOf(levels->_LevelInfo);
+
+    // The camera glide that frames the face for each tool.
+    GameObject::Create("CameraControl")->AddComponent<CameraControl>();
+    gm->storeFront = MakeStoreFront();
 }
 
 void BuildSpecialLevelScene(engine::Scene&) {}

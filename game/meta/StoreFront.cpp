@@ -37,14 +37,18 @@ void StoreFront::Start() {
     InitStore();
 }
 
-bool StoreFront::LoadSections() {
+std::vector<Section> StoreFront::ReadSections() {
     auto data = engine::Resources::TryLoad<StoreSections>(kSectionsPath);
     if (!data || data->sections.empty()) {
         Debug::LogWarning(std::string("Store sections \"") + kSectionsPath + "\" are missing; the store has nothing to sell");
-        return false;
+        return {};
     }
-    sections = data->sections;
-    return true;
+    return data->sections;
+}
+
+bool StoreFront::LoadSections() {
+    sections = ReadSections();
+    return !sections.empty();
 }
 
 void StoreFront::InitStore() {

@@ -57,7 +57,10 @@ public:
 
     void Start() override;
 
-    // Reads the sections (and their stored levels) from the content.
+    // The sections as the content lists them (none, with a log line, when
+    // the content has none).
+    static std::vector<Section> ReadSections();
+    // Takes the content's sections for this front.
     bool LoadSections();
     void InitStore();
     void SetStore(bool isInit);
