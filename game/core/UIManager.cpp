@@ -22,6 +22,7 @@
 #include "game/core/ScreenParts.h"
 #include "game/core/StartUI.h"
 #include "game/meta/AlbumUI.h"
+#include "game/meta/StoreFront.h"
 #include "game/meta/XLocalization.h"
 #include "game/special/CameraControl.h"
 #include "game/tools/ToolImageScript.h"
@@ -135,6 +136,9 @@ void UIManager::StartGameBtnClick() {
         return;
     }
     if (CameraControl* glide = CameraControl::instance.get()) glide->CameraIsMove = false;
+    // The salon room makes way for the face.
+    if (GameManager* gm = GameManager::instance.get(); gm && gm->storeFront)
+        gm->storeFront->gameObject()->SetActive(false);
     level->gameObject()->SetActive(true);
     Show(gameUI, true);
     Show(startUI, false);

@@ -30,6 +30,7 @@
 #include "game/core/StartUI.h"
 #include "game/core/UIManager.h"
 #include "game/meta/AlbumUI.h"
+#include "game/meta/StoreFront.h"
 #include "game/meta/XLocalization.h"
 #include "game/sdk/FakeAdapters.h"
 #include "game/support/MakeOverScene.h"
@@ -270,8 +271,11 @@ TEST_F(MainScreensTest, TheStartPressShowsTheFaceStartsStepZeroAndTakesTheBefore
     EXPECT_FALSE(ui->_ResultInitialFace->sprite);
     engine::Debug::Capture log;
 
+    ASSERT_TRUE(gm->storeFront);
+    EXPECT_TRUE(gm->storeFront->gameObject()->activeSelf());
     ui->StartGameBtnClick();
     Frames(2);
+    EXPECT_FALSE(gm->storeFront->gameObject()->activeSelf());  // the room makes way for the face
     EXPECT_TRUE(level->gameObject()->activeSelf());
     EXPECT_TRUE(Shown(ui->gameUI));
     EXPECT_FALSE(Shown(ui->startUI));
