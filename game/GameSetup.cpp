@@ -12,6 +12,7 @@
 #include "game/core/GameScenes.h"
 #include "game/core/LevelItem.h"
 #include "game/core/LevelManager.h"
+#include "game/core/UIManager.h"
 #include "game/core/Loading.h"
 #include "game/meta/AlbumUI.h"
 #include "game/meta/MusicBase.h"
@@ -51,6 +52,7 @@ void RegisterTypes() {
     TypeRegistry::Register<LevelManager>("LevelManager");
     TypeRegistry::Register<LevelItem>("LevelItem");
     TypeRegistry::Register<GameManager>("GameManager");
+    RegisterMainScreenTypes();
     TypeRegistry::Register<Loading>("Loading");
     TypeRegistry::Register<ClearSceneData>("ClearSceneData");
     TypeRegistry::Register<FaceSpritePath>("FaceSpritePath");

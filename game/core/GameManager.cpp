@@ -141,7 +141,6 @@ void GameManager::InitLevel() {
     // so it is the current level before they are made (ChooseLevel confirms it).
     currentLevel = _LevelItem;
     _LevelItem->InitTool(record_);
-    // levelInfoUI.SetInfo() shows the level's strip here once the main screens exist.
     ChooseLevel();
 }
 

@@ -174,7 +174,7 @@ RectTransform* Element(const char* name, engine::Transform* parent, Vector2 size
 
 engine::Image* Picture(RectTransform* rt, const std::string& texture, bool raycast = false) {
     auto* image = rt->gameObject()->AddComponent<engine::Image>();
-    image->sprite = engine::Resources::TryLoad<engine::Sprite>(texture);
+    if (!texture.empty()) image->sprite = engine::Resources::TryLoad<engine::Sprite>(texture);
     image->preserveAspect = true;
     image->raycastTarget = raycast;
     return image;
