@@ -16,6 +16,8 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/io/Files.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Random.h"
@@ -106,6 +108,18 @@ int Run(int argc, char** argv) {
         Engine::Shutdown();
         PlayerPrefs::Close();
         return 1;
+    }
+    if (!o.inputScript.empty()) {
+        std::string why;
+        auto script = InputScript::LoadFile(o.inputScript, &why);
+        if (!script) {
+            std::fprintf(stderr, "salon: input script %s: %s\n", o.inputScript.c_str(), why.c_str());
+            media::Stop();
+            Engine::Shutdown();
+            PlayerPrefs::Close();
+            return 2;
+        }
+        Input::Play(std::move(*script));
     }
     SceneManager::LoadScene(0);
     SceneManager::ProcessPendingLoad();

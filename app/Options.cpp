@@ -42,6 +42,7 @@ std::string Usage() {
            "  --fixed-dt S           every frame lasts exactly S seconds\n"
            "  --log-file PATH        log file (default <data>/salon.log)\n"
            "  --verbose              also log details\n"
+           "  --input-script FILE    play the presses, drags and keys of a JSON script\n"
            "  --view RESOURCE        show one template or picture (with --screenshot)\n"
            "  --contact-sheet DIR    write one image of all faces, fresh and finished\n"
            "  --help                 this text\n";
@@ -100,6 +101,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(o.view)) return fail("--view needs a resource path");
         } else if (a == "--contact-sheet") {
             if (!value(o.contactSheet)) return fail("--contact-sheet needs a folder");
+        } else if (a == "--input-script") {
+            if (!value(o.inputScript)) return fail("--input-script needs a file");
         } else {
             return fail("unknown option " + a);
         }

@@ -26,6 +26,8 @@ struct Options {
     // Content review.
     std::string view;
     std::string contactSheet;
+    // Scripted presses, drags and keys played from the first frame (JSON).
+    std::string inputScript;
 };
 
 struct ParseResult {

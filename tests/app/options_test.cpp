@@ -8,7 +8,8 @@ using salon::app::ParseOptions;
 
 TEST(OptionsTest, UnderstoodOptions) {
     auto r = ParseOptions({"--headless", "--frames", "30", "--seconds", "2.5", "--data", "/tmp/d", "--seed", "7",
-                           "--fixed-dt", "0.02", "--size", "720x1280", "--screenshot", "out.png"});
+                           "--fixed-dt", "0.02", "--size", "720x1280", "--screenshot", "out.png", "--input-script",
+                           "taps.json"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 30);
@@ -19,6 +20,7 @@ TEST(OptionsTest, UnderstoodOptions) {
     EXPECT_EQ(r.options.width, 720);
     EXPECT_EQ(r.options.height, 1280);
     EXPECT_EQ(r.options.screenshot, "out.png");
+    EXPECT_EQ(r.options.inputScript, "taps.json");
 }
 
 TEST(OptionsTest, RefusedArguments) {
@@ -26,7 +28,7 @@ TEST(OptionsTest, RefusedArguments) {
         {"--bogus"},          {"--frames"},           {"--frames", "ten"},     {"--frames", "-1"},
         {"--seconds", "x"},   {"--size", "720"},      {"--size", "0x10"},      {"--fixed-dt", "0"},
         {"--seed", "-3"},     {"--screenshot-every", "5"},  // needs a folder
-        {"--data"},
+        {"--data"},           {"--input-script"},
     };
     for (const auto& args : bad) {
         auto r = ParseOptions(args);
