@@ -1,0 +1,390 @@
+// The tweezers, the eyebrow trimming knife and the nailer, played with a
+// finger on the game's own faces and tool templates, as a level creates them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Lifetime.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Text.h"
+#include "game/meta/VibrationController.h"
+#include "game/tools/ToolTestSupport.h"
+#include "game/tools/Tweezers.h"
+
+namespace salon::testing {
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using engine::Vector3;
+
+class TweezersTest : public ToolTest {
+protected:
+    void SetUp() override {
+        ToolTest::SetUp();
+        RegisterTweezersTypes();
+        GameObject* vibration = GameObject::Create("Vibration");
+        vibration->AddComponent<VibrationController>();
+        Haptics::ResetCount();
+    }
+    void TearDown() override {
+        VibrationController::instance = nullptr;
+        ToolTest::TearDown();
+    }
+
+    // The game's face of that type takes the place of the fixture's face.
+    void UseFace(FaceType type) {
+        auto prefab = engine::Resources::TryLoad<GameObject>("Prefab/Face/" + std::string(engine::EnumName(type)));
+        ASSERT_TRUE(prefab);
+        GameObject* made = engine::Instantiate(prefab.get());
+        ASSERT_NE(made, nullptr);
+        rig = made->GetComponent<FaceSpritePath>();
+        ASSERT_NE(rig, nullptr);
+        rig->face = type;
+        face = made;
+        level->faceSpritePath = rig;
+        level->faceType = type;
+        gm->faceType = type;
+    }
+
+    // The tool of that kind made from its template on the face's anchor, set
+    // up as the level sets up its tools; hidden until ShowTool.
+    tweezers* MakeKind(ToolMode mode, int toolId = 0, bool endToNext = true, bool sameTypeEnd = false) {
+        auto prefab = engine::Resources::TryLoad<GameObject>("Prefab/Tool/" + std::string(engine::EnumName(mode)));
+        EXPECT_TRUE(prefab) << engine::EnumName(mode);
+        if (!prefab) return nullptr;
+        Transform* anchor = rig->GetToolPos(mode, toolId);
+        if (!anchor) anchor = GameObject::Create("Anchor")->transform();
+        GameObject* made = engine::Instantiate(prefab.get(), anchor);
+        made->SetActive(false);
+        auto* tool = made->GetComponentInChildren<tweezers>(true);
+        EXPECT_NE(tool, nullptr);
+        if (!tool) return nullptr;
+        EXPECT_EQ(tool->mode, mode);
+        tool->ToolId = toolId;
+        tool->Init();
+        tool->EndToNext = endToNext;
+        tool->SameTypeEnd = sameTypeEnd;
+        return tool;
+    }
+
+    void ShowTool(ToolManager* tool) {
+        tool->gameObject()->SetActive(true);
+        for (int i = 0; i < 200 && tool->EnableMove; ++i) Frames(1);
+        Frames(26);  // the pause before the finger is followed
+    }
+
+    // Puts the finger on the tool and drags it toward `world` in short
+    // steps, until it is there or a target takes it. The finger stays down.
+    void DragTo(ToolManager* tool, Vector3 world, int maxSteps = 400) {
+        pointer_ = ScreenOf(tool->transform()->position());
+        Down(kMouse, pointer_);
+        for (int i = 0; i < maxSteps && !tool->isDrag; ++i) {
+            Vector3 gap = world - tool->transform()->position();
+            gap.z = 0.0f;
+            if (gap.magnitude() < 0.02f) break;
+            // A pixel of finger moves the tool 0.01 world units (speed 5, 0.02 s).
+            Vector2 step{gap.x * 100.0f, gap.y * 100.0f};
+            const float len = step.magnitude();
+            if (len > 20.0f) step = step * (20.0f / len);
+            pointer_ = pointer_ + step;
+            Move(kMouse, pointer_);
+        }
+    }
+    // Finger movement that does not take the tool anywhere (it is held).
+    void Wiggle(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            pointer_.x += (i % 2 == 0) ? 6.0f : -6.0f;
+            Move(kMouse, pointer_);
+        }
+    }
+    void Hold(int frames) {
+        for (int i = 0; i < frames; ++i) Move(kMouse, pointer_);
+    }
+    void Lift() { Up(kMouse, pointer_); }
+
+    // A tool-bar icon of the kind, with its progress text and tick.
+    ToolImageScript* Icon(ToolMode mode, int done, int total) {
+        GameObject* go = GameObject::Create("Icon");
+        auto* icon = go->AddComponent<ToolImageScript>();
+        icon->mode = mode;
+        icon->txt_Schedule = GameObject::Create("Text", go->transform())->AddComponent<engine::Text>();
+        icon->OKObj = GameObject::Create("OK", go->transform());
+        icon->AddSchedule(done, total);
+        gm->toolImages.push_back(icon);
+        return icon;
+    }
+    static std::string Progress(const ToolImageScript* icon) {
+        if (icon->OKObj->activeSelf()) return "tick";
+        return icon->txt_Schedule->text;
+    }
+
+    Transform* At(const std::string& path) { return face->transform()->Find(path); }
+
+    Vector2 pointer_{};
+};
+
+// --- tweezers ---
+
+TEST_F(TweezersTest, TweezersPullEveryNoseHairOutAndReportTheEndOnce) {
+    UseFace(FaceType::KoreaGirlFace);
+    tweezers* tool = MakeKind(ToolMode::Tweezers);
+    ASSERT_NE(tool, nullptr);
+    ASSERT_EQ(tool->trans.size(), 2u);
+    ShowTool(tool);
+
+    for (const char* name : {"Face/Cleanup/RightNoseHair1", "Face/Cleanup/LeftNoseHair1"}) {
+        SCOPED_TRACE(name);
+        Transform* hair = At(name);
+        ASSERT_NE(hair, nullptr);
+        ASSERT_TRUE(hair->gameObject()->activeInHierarchy());
+        Transform* picture = hair->GetChild(0)->GetChild(1);
+        auto* sprite = picture->gameObject()->GetComponent<engine::SpriteRenderer>();
+        const int faceOrder = sprite->sortingOrder;
+
+        DragTo(tool, hair->position());
+        ASSERT_TRUE(tool->isDrag);
+        EXPECT_EQ(tool->Tran.get(), hair);
+        EXPECT_LT(Vector3::Distance(tool->transform()->position(), hair->position()), 1e-4f);
+
+        // The clamp animation closes the tweezers; a still finger pulls nothing.
+        Hold(20);
+        ASSERT_TRUE(tool->_isTweezer);
+        EXPECT_LT(Vector3::Distance(tool->transform()->position(), hair->position()), 1e-4f);
+
+        // Moving sideways pulls straight down, the hair following.
+        const Vector3 start = tool->transform()->position();
+        const Vector3 hairStart = hair->GetChild(0)->position();
+        Wiggle(20);
+        const Vector3 now = tool->transform()->position();
+        EXPECT_NEAR(now.x, start.x, 1e-4f);
+        EXPECT_LT(now.y, start.y - 0.1f);
+        EXPECT_LT(hair->GetChild(0)->position().y, hairStart.y - 0.05f);
+        EXPECT_EQ(sprite->sortingOrder, faceOrder);
+        // Beyond 0.2 the hair is drawn above the face ...
+        while (tool->isDrag && Vector3::Distance(tool->transform()->position(), hair->position()) <= 0.22f) Wiggle(1);
+        EXPECT_TRUE(tool->isDrag);
+        EXPECT_EQ(sprite->sortingOrder, tweezers::kPulledHairOrder);
+        // ... and beyond 0.3 it is out.
+        for (int i = 0; i < 40 && tool->isDrag; ++i) Wiggle(1);
+        EXPECT_FALSE(tool->isDrag);
+        EXPECT_FALSE(hair->gameObject()->activeSelf());
+        EXPECT_GT(Vector3::Distance(tool->transform()->position(), hair->position()), tweezers::kOutDistance);
+        Lift();
+        Frames(15);  // the tweezers open again
+        EXPECT_GT(Haptics::impactCount(), 0);
+    }
+    EXPECT_TRUE(tool->trans.empty());
+    EXPECT_TRUE(tool->finished());
+    EXPECT_EQ(screens->nextBtnShown, 1);
+
+    // Late events and calls change nothing.
+    tool->NextTarget(false);
+    tool->JudgResult();
+    tool->EndFolderAni();
+    Frames(10);
+    EXPECT_EQ(screens->nextBtnShown, 1);
+    EXPECT_TRUE(screens->nextToolClicks.empty());
+}
+
+TEST_F(TweezersTest, OfTwoHairsInReachTheTweezersTakeTheLaterOneOfTheList) {
+    // A small face: the first hair of the list is nearer the tool than the second.
+    rig->RightNoseHair = "Nose/Right";
+    rig->LeftNoseHair = "Nose/Left";
+    for (const auto& [path, x] : {std::pair{"Nose/Right", 0.03f}, std::pair{"Nose/Left", -0.12f}}) {
+        Part(path)->transform()->SetPosition({x, 0.0f, 0.0f});
+        Part(std::string(path) + "/Hair")->SetActive(false);
+        Part(std::string(path) + "/Hair/Root");
+        Part(std::string(path) + "/Hair/Sprite")->AddComponent<engine::SpriteRenderer>();
+    }
+    tweezers* tool = MakeKind(ToolMode::Tweezers);
+    ASSERT_NE(tool, nullptr);
+    // Init shows the hairs.
+    EXPECT_TRUE(At("Nose/Right/Hair")->gameObject()->activeSelf());
+    EXPECT_EQ(tool->Tran.get(), At("Nose/Right"));
+    ShowTool(tool);
+    ASSERT_LT(Vector3::Distance(tool->transform()->position(), Vector3::zero()), 1e-4f);
+
+    Down(kMouse, ScreenOf(Vector3::zero()));
+    Frames(1);
+    ASSERT_TRUE(tool->isDrag);
+    EXPECT_EQ(tool->Tran.get(), At("Nose/Left"));
+    EXPECT_NEAR(tool->transform()->position().x, -0.12f, 1e-4f);
+}
+
+// --- eyebrow trimming knife ---
+
+TEST_F(TweezersTest, TheKnifeTrimsTheTracedBrowHairWhileTheFingerIsHeldAndComesBack) {
+    UseFace(FaceType::KoreaGirlFace);
+    // Level 1 of this face: the first knife ends its step itself.
+    tweezers* tool = MakeKind(ToolMode::EyebrowTrimmingKnife, 0, true, true);
+    ASSERT_NE(tool, nullptr);
+    ASSERT_EQ(tool->trans.size(), 1u);
+    Transform* brow = tool->trans[0].get();
+    auto* hair = brow->gameObject()->GetComponent<EyebrowHair>();
+    ASSERT_NE(hair, nullptr);
+    ASSERT_TRUE(hair->Trace);
+    EXPECT_FALSE(hair->Trace->activeSelf());
+    ShowTool(tool);
+    // The current hair shows its trace.
+    EXPECT_TRUE(hair->Trace->activeSelf());
+    EXPECT_EQ(tool->currentImage.get(), hair);
+
+    // Not taken from farther than 0.2.
+    const Vector3 origin = tool->transform()->position();
+    const Vector3 towards = brow->position() - origin;
+    const float far = towards.magnitude();
+    ASSERT_GT(far, 0.3f);
+    DragTo(tool, origin + towards * ((far - 0.25f) / far));
+    EXPECT_FALSE(tool->isDrag);
+    Lift();
+
+    DragTo(tool, brow->position());
+    ASSERT_TRUE(tool->isDrag);
+    EXPECT_LT(Vector3::Distance(tool->transform()->position(), hair->Point->transform()->position()), 1e-4f);
+
+    Hold(25);  // half a second of cutting
+    const float cut = hair->fillAmount();
+    EXPECT_GT(cut, 0.5f);
+    EXPECT_LT(cut, 0.8f);
+    EXPECT_LT(hair->Eyebrow->transform()->localScale().x, 0.8f);
+
+    // Lifting the finger pauses the picture and the knife's animation.
+    Lift();
+    Frames(30);
+    EXPECT_NEAR(hair->fillAmount(), cut, 0.03f);
+    EXPECT_TRUE(hair->isPause);
+    EXPECT_EQ(tool->ToolAni->speed, 0.0f);
+    EXPECT_TRUE(screens->nextToolClicks.empty());
+
+    // Holding again finishes the cut: the hair is gone and the tool ends.
+    Down(kMouse, pointer_);
+    for (int i = 0; i < 100 && !tool->finished(); ++i) Hold(1);
+    EXPECT_TRUE(tool->finished());
+    EXPECT_LE(hair->fillAmount(), 0.05f);
+    EXPECT_FALSE(brow->gameObject()->activeSelf());
+    EXPECT_FALSE(hair->Trace->activeSelf());
+    EXPECT_FALSE(tool->isDrag);
+    EXPECT_EQ(screens->nextToolClicks, std::vector<bool>{true});
+    EXPECT_GT(Haptics::impactCount(), 10);
+    // The knife goes back to its anchor.
+    Lift();
+    Frames(40);
+    EXPECT_LT(tool->transform()->localPosition().magnitude(), 0.15f);
+    EXPECT_EQ(screens->nextToolClicks.size(), 1u);
+}
+
+TEST_F(TweezersTest, TheKnifeIsLedFromHairToHairInTheOrderOfTheList) {
+    // Two hairs on one side of a small face (the rig lists one per side, so
+    // the test hands the knife its list).
+    std::vector<EyebrowHair*> hairs;
+    for (int i = 0; i < 2; ++i) {
+        const std::string t = "Brow/Hair" + std::to_string(i);
+        Part(t)->transform()->SetPosition({0.6f * static_cast<float>(i) - 0.3f, 1.0f, 0.0f});
+        auto* hair = Part(t)->AddComponent<EyebrowHair>();
+        hair->Eyebrow = Part(t + "/Picture")->AddComponent<engine::SpriteRenderer>();
+        hair->Trace = Part(t + "/Trace");
+        hair->Trace->SetActive(false);
+        hair->Point = Part(t + "/Point");
+        hair->isUp = i == 0;
+        hairs.push_back(hair);
+    }
+    rig->LeftEyebrowHair = "Brow/Hair0";
+    rig->RightEyebrowHair = "Brow/Hair0";
+    tweezers* tool = MakeKind(ToolMode::EyebrowTrimmingKnife, 1);
+    ASSERT_NE(tool, nullptr);
+    tool->trans = {hairs[0]->transform(), hairs[1]->transform()};
+    tool->targetId = 0;
+    tool->Tran = nullptr;
+    tool->NextTarget(true);
+    ShowTool(tool);
+    EXPECT_TRUE(hairs[0]->Trace->activeSelf());
+    EXPECT_FALSE(hairs[1]->Trace->activeSelf());
+
+    // The knife's cut ends: the next hair shows its trace.
+    tool->isDrag = true;
+    tool->KnifeEndWork();
+    EXPECT_FALSE(hairs[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(hairs[1]->Trace->activeSelf());
+    EXPECT_EQ(tool->currentImage.get(), hairs[1]);
+    EXPECT_FALSE(tool->isDrag);
+    EXPECT_EQ(screens->nextBtnShown, 0);
+    tool->KnifeEndWork();
+    EXPECT_TRUE(tool->finished());
+    EXPECT_EQ(screens->nextBtnShown, 1);
+}
+
+// --- nailer ---
+
+TEST_F(TweezersTest, TheNailerSetsItsStudsOneAfterAnotherCountingThemOnItsIcon) {
+    UseFace(FaceType::AsianGrilFace);
+    ToolImageScript* icon = Icon(ToolMode::Nailer, 0, 1);
+    tweezers* tool = MakeKind(ToolMode::Nailer);
+    ASSERT_NE(tool, nullptr);
+    ASSERT_EQ(tool->trans.size(), 4u);
+    ShowTool(tool);
+    EXPECT_EQ(Progress(icon), "0/4");
+
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        Transform* spot = At("Face/MakeUp/Nail/Nail" + std::to_string(i + 1));
+        auto* nail = spot->gameObject()->GetComponent<NailScript>();
+        ASSERT_NE(nail, nullptr);
+        EXPECT_TRUE(nail->virtualBox->activeSelf());
+        EXPECT_FALSE(nail->NailObj->activeSelf());
+        const int impacts = Haptics::impactCount();
+
+        DragTo(tool, spot->position());
+        ASSERT_TRUE(tool->isDrag);
+        Hold(30);  // the clamp animation sets the stud and ends
+        Lift();
+        EXPECT_TRUE(nail->NailObj->activeSelf());
+        EXPECT_FALSE(nail->virtualBox->activeSelf());
+        EXPECT_GT(Haptics::impactCount(), impacts);
+        EXPECT_FALSE(tool->isDrag);
+        if (i < 3) {
+            EXPECT_EQ(Progress(icon), std::to_string(i + 1) + "/4");
+        }
+    }
+    EXPECT_TRUE(tool->finished());
+    EXPECT_EQ(Progress(icon), "tick");
+    EXPECT_EQ(screens->nextBtnShown, 1);
+    // Studs stay set; no fifth spot is marked.
+    EXPECT_FALSE(At("Face/MakeUp/Nail/Nail5")->Find("VirtualBox")->gameObject()->activeSelf());
+}
+
+// --- faces without the parts ---
+
+TEST_F(TweezersTest, AFaceWithoutTheToolsPartsLogsAndTheToolEndsWhenItsStepComes) {
+    engine::Debug::Capture log;
+    struct Case {
+        ToolMode mode;
+        const char* kind;
+    };
+    for (const Case& c : {Case{ToolMode::Tweezers, "Tweezers"}, Case{ToolMode::EyebrowTrimmingKnife, "EyebrowTrimmingKnife"},
+                          Case{ToolMode::Nailer, "Nailer"}}) {
+        SCOPED_TRACE(c.kind);
+        screens->nextBtnShown = 0;
+        tweezers* tool = MakeKind(c.mode);  // the fixture's face has none of the parts
+        ASSERT_NE(tool, nullptr);
+        EXPECT_TRUE(tool->trans.empty());
+        // Not before its turn ...
+        EXPECT_FALSE(tool->finished());
+        EXPECT_EQ(screens->nextBtnShown, 0);
+        // ... but as soon as it shows, so the level goes on.
+        ShowTool(tool);
+        EXPECT_TRUE(tool->finished());
+        EXPECT_EQ(screens->nextBtnShown, 1);
+        DragTo(tool, {1.0f, 1.0f, 0.0f}, 30);
+        Lift();
+        EXPECT_EQ(screens->nextBtnShown, 1);
+        tool->gameObject()->SetActive(false);
+    }
+    for (const char* kind : {"Tweezers", "EyebrowTrimmingKnife", "Nailer"})
+        EXPECT_TRUE(log.Contains(std::string("no targets for the ") + kind + " tool 0")) << kind;
+}
+
+}  // namespace
+}  // namespace salon::testing
