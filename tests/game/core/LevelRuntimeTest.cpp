@@ -531,11 +531,12 @@ TEST_F(LevelRuntimeTest, DamagedStoredAmbienceAndScoresAreResetWithALogLine) {
 }
 
 TEST_F(LevelRuntimeTest, AMissingToolTemplateIsALogLineAndItsStepIsPassedOver) {
-    WriteLevels({{true, false, false, {{0, "Shaver"}, {1, "Beard"}, {2, "EyeShadow"}}}});
+    // The hair dryer has no tool of the game: its template never exists.
+    WriteLevels({{true, false, false, {{0, "Shaver"}, {1, "HairDrye"}, {2, "EyeShadow"}}}});
     engine::Debug::Capture log;
     LevelItem* level = Open();
     ASSERT_NE(level, nullptr);
-    EXPECT_TRUE(log.Contains("Tool template \"Prefab/Tool/Beard\" is missing"));
+    EXPECT_TRUE(log.Contains("Tool template \"Prefab/Tool/HairDrye\" is missing"));
     ASSERT_EQ(level->_levelInfo.leves.size(), 3u);
     EXPECT_EQ(ToolObject(level, 1), nullptr);
     Play(level);

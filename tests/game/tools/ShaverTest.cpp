@@ -1,0 +1,543 @@
+// The shaver, the sprinkler and the beard tool played with a finger on the
+// game's own faces: the level makes them from their templates, the finger
+// drags them over their picture, and the picture clears (or fills, then
+// clears) under the blade until the tool is done and reports its end.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Lifetime.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "game/meta/VibrationController.h"
+#include "game/tools/Shaver.h"
+#include "game/tools/TextureProgress.h"
+#include "game/tools/ToolTestSupport.h"
+
+namespace salon::testing {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+class ShaverTest : public ToolTest {
+protected:
+    void SetUp() override {
+        ToolTest::SetUp();
+        RegisterShaverTypes();
+        Haptics::ResetCount();
+    }
+    void TearDown() override {
+        // The pictures are shared for the whole run: whatever a test left
+        // halfway is put back, as leaving the level does.
+        if (realFace_) engine::DestroyImmediate(realFace_);
+        VibrationController::instance = nullptr;
+        SourceBase::instance = nullptr;
+        ToolTest::TearDown();
+    }
+
+    // The game's face of that type, with its level runtime as the level
+    // being played.
+    LevelItem* UseFace(FaceType type) {
+        const std::string name = engine::EnumName(type);
+        auto prefab = engine::Resources::Load<GameObject>("Prefab/Face/" + name);
+        EXPECT_TRUE(prefab) << name;
+        if (!prefab) return nullptr;
+        realFace_ = engine::Instantiate(prefab.get());
+        faceLevel_ = realFace_->GetComponent<LevelItem>();
+        gm->faceType = type;
+        gm->currentLevel = faceLevel_;
+        faceLevel_->eyes = eyes;
+        return faceLevel_;
+    }
+
+    // The level makes the tool from its template as the catalogue's record
+    // says (the first levels use 0.7, the tool moves on with the next-tool
+    // button); the tool waits hidden for its step.
+    template <class T>
+    T* MakeTool(ToolMode mode, int toolId = 0, float schedule = 0.7f) {
+        _levelData record;
+        record.levelId = 1;
+        record.faceType = gm->faceType;
+        ToolInfo info;
+        info.mode = mode;
+        info.toolId = toolId;
+        info.EndToNext = true;
+        info.CompleteSchedule = schedule;
+        record.tools.push_back(info);
+        faceLevel_->InitTool(record);
+        GameObject* made = faceLevel_->_levelData.tools[0].Prefabs.get();
+        EXPECT_NE(made, nullptr);
+        return made ? made->GetComponent<T>() : nullptr;
+    }
+
+    // Shows the tool at its step and waits until it follows the finger.
+    void Show(ToolManager* tool) {
+        tool->gameObject()->SetActive(true);
+        for (int i = 0; i < 200 && tool->EnableMove; ++i) Frames(1);
+        Frames(26);
+    }
+
+    Vector3 Tip(ToolManager* tool) const { return tool->ToolTrans->position(); }
+
+    void Press() { Down(kFinger, finger_); }
+    void Release() { Up(kFinger, finger_); }
+    void Hold(int frames) {
+        for (int i = 0; i < frames; ++i) Move(kFinger, finger_);
+    }
+
+    // With the finger held, drags the tool until its tip is at `world`: a
+    // pointer step of p pixels moves the tool p / 100 world units. Each
+    // step is one frame (one stamp). Stops early once `stop` holds.
+    void DragTipTo(ToolManager* tool, Vector2 world, float stepPixels, const std::function<bool()>& stop = {}) {
+        for (int guard = 0; guard < 400; ++guard) {
+            if (stop && stop()) return;
+            const Vector3 tip = Tip(tool);
+            Vector2 d{(world.x - tip.x) * 100.0f, (world.y - tip.y) * 100.0f};
+            const float length = d.magnitude();
+            if (length < 1.5f) return;
+            if (length > stepPixels) d = d * (stepPixels / length);
+            finger_ = finger_ + d;
+            Move(kFinger, finger_);
+        }
+    }
+
+    // Works the shown picture of `book` row by row, back and forth, with
+    // the finger held, until `done` holds or `passes` sweeps are over.
+    void Sweep(ToolManager* tool, GameObject* book, float rowStep, float columnStep, int passes,
+               const std::function<bool()>& done) {
+        const engine::Bounds b = book->GetComponent<engine::SpriteRenderer>()->bounds();
+        const Vector3 lo = b.min(), hi = b.max();
+        for (int pass = 0; pass < passes && !done(); ++pass) {
+            bool right = true;
+            for (float y = lo.y + rowStep / 2; y < hi.y && !done(); y += rowStep) {
+                DragTipTo(tool, {right ? lo.x + 0.02f : hi.x - 0.02f, y}, 100.0f, done);
+                DragTipTo(tool, {right ? hi.x - 0.02f : lo.x + 0.02f, y}, columnStep * 100.0f, done);
+                right = !right;
+            }
+        }
+    }
+
+    // The world point of the opaque texel nearest the middle of the shaver's
+    // picture (the stubble is thin strands on a clear ground).
+    static Vector3 OpaqueSpot(Shaver* shaver) {
+        const engine::Texture2D& tex = *shaver->main_tex;
+        const GameObject* book = shaver->Book.get();
+        const int w = tex.width(), h = tex.height();
+        int best = -1, bx = 0, by = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const bool solid = tex.GetPixel(x, y).a > 0.9f;
+                const int d = (x - w / 2) * (x - w / 2) + (y - h / 2) * (y - h / 2);
+                if (solid && (best < 0 || d < best)) {
+                    best = d;
+                    bx = x;
+                    by = y;
+                }
+            }
+        EXPECT_GE(best, 0) << "no opaque texel in the picture";
+        const Vector3 c = book->transform()->position();
+        const Vector3 s = book->transform()->lossyScale();
+        return {c.x + (bx + 0.5f - w / 2.0f) / 100.0f * s.x, c.y + (by + 0.5f - h / 2.0f) / 100.0f * s.y, 0.0f};
+    }
+
+    // An opaque texel not yet cleared within a texel or two of `t`.
+    static PixelColor* OpaqueNear(PixelGrid& grid, Vector2 t) {
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx) {
+                PixelColor* r = grid.At(int(t.x) + dx, int(t.y) + dy);
+                if (r && r->_color.a > 0.9f && !r->isFilling) return r;
+            }
+        return nullptr;
+    }
+
+    static std::vector<Color> Pixels(const engine::Texture2D& t) {
+        std::vector<Color> out;
+        for (int y = 0; y < t.height(); ++y)
+            for (int x = 0; x < t.width(); ++x) out.push_back(t.GetPixel(x, y));
+        return out;
+    }
+    static bool SamePixels(const std::vector<Color>& a, const std::vector<Color>& b) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (std::fabs(a[i].a - b[i].a) > 0.01f || std::fabs(a[i].r - b[i].r) > 0.01f) return false;
+        return true;
+    }
+    static bool AllTransparent(const engine::Texture2D& t) {
+        for (int y = 0; y < t.height(); ++y)
+            for (int x = 0; x < t.width(); ++x)
+                if (t.GetPixel(x, y).a > 0.01f) return false;
+        return true;
+    }
+
+    VibrationController* MakeVibration() {
+        GameObject* go = GameObject::Create("Vibration");
+        auto* v = go->AddComponent<VibrationController>();
+        v->vibrate = true;
+        return v;
+    }
+
+    Vector2 finger_{360, 640};
+    GameObject* realFace_ = nullptr;
+    LevelItem* faceLevel_ = nullptr;
+};
+
+// --- the shaver ---
+
+TEST_F(ShaverTest, ShaverClearsTheTexelsUnderItsBladeAndLeavesTheRest) {
+    ASSERT_TRUE(UseFace(FaceType::KoreaGirlFace));
+    Shaver* shaver = MakeTool<Shaver>(ToolMode::Shaver);
+    ASSERT_NE(shaver, nullptr);
+    ASSERT_TRUE(shaver->main_tex);
+    ASSERT_TRUE(shaver->Book);
+    EXPECT_EQ(shaver->Book.get(), realFace_->transform()->Find("Face/Cleanup/Shaver")->gameObject());
+    EXPECT_FLOAT_EQ(shaver->AllFilling, float(shaver->main_tex->width() * shaver->main_tex->height()));
+    EXPECT_FLOAT_EQ(shaver->CompleteSchedule, 0.7f);  // from the level's record
+    engine::Texture2D& tex = *shaver->main_tex;
+    const std::vector<Color> before = Pixels(tex);
+    Show(shaver);
+
+    // Onto a strand of hair, coming in from the right along its row.
+    const Vector3 spot = OpaqueSpot(shaver);
+    Press();
+    DragTipTo(shaver, {spot.x, spot.y}, 100.0f);
+    const Vector2 t = TextureProgress::TexelUnderToolTip(shaver->Book.get(), &tex);
+    ASSERT_NE(t, Vector2::zero());
+    // The strand's texel, within a texel or two of the tip.
+    PixelColor* under = OpaqueNear(shaver->allcolorOut, t);
+    ASSERT_NE(under, nullptr);
+    const int tx = int(under->PixelPos.x), ty = int(under->PixelPos.y);
+    const float a0 = under->_a;
+    Hold(1);
+    EXPECT_NEAR(under->_a, a0 - 0.05f, 1e-4f);
+    EXPECT_NEAR(tex.GetPixel(tx, ty).a, under->_a, 0.01f);
+    Hold(14);
+    EXPECT_TRUE(under->isFilling);
+    EXPECT_FLOAT_EQ(tex.GetPixel(tx, ty).a, 0.0f);
+    EXPECT_EQ(shaver->GetColorByPixelPos({float(tx), float(ty)}), nullptr);  // cleared texels are not stamped again
+
+    // Rows beyond the blade's reach of its way in and of the spot are as
+    // they were, hair included.
+    int opaqueFar = 0;
+    for (int y = 0; y < tex.height(); ++y) {
+        if (std::abs(y - ty) <= 24) continue;
+        for (int x = 0; x < tex.width(); ++x) {
+            const Color was = before[static_cast<size_t>(y) * tex.width() + x];
+            if (was.a > 0.5f) ++opaqueFar;
+            ASSERT_NEAR(tex.GetPixel(x, y).a, was.a, 1e-3f) << x << "," << y;
+        }
+    }
+    EXPECT_GT(opaqueFar, 0);
+    EXPECT_GT(shaver->currentFilling, 0.0f);
+    EXPECT_FALSE(shaver->isComplete);
+    Release();
+}
+
+TEST_F(ShaverTest, ShaverCompletesAtTheThresholdRestoresHidesAndReportsOnce) {
+    ASSERT_TRUE(UseFace(FaceType::KoreaGirlFace));
+    SourceBase* sounds = MakeSounds();
+    (void)sounds;
+    Shaver* shaver = MakeTool<Shaver>(ToolMode::Shaver);
+    ASSERT_NE(shaver, nullptr);
+    ASSERT_TRUE(shaver->main_tex);
+    engine::Texture2D& tex = *shaver->main_tex;
+    const std::vector<Color> source = Pixels(tex);
+    GameObject* book = shaver->Book.get();
+    Show(shaver);
+    EXPECT_TRUE(shaver->ShaverIsWorking);
+
+    // The shaver is done at the stamp that makes the share reach 0.7 - 0.1.
+    float shareBefore = 0.0f;
+    Press();
+    Sweep(shaver, book, 0.12f, 0.04f, 8, [&] {
+        if (!shaver->isComplete) shareBefore = shaver->currentFilling / shaver->AllFilling;
+        return shaver->isComplete;
+    });
+    ASSERT_TRUE(shaver->isComplete);
+    const float target = 0.7f - 0.1f;
+    EXPECT_GE(shaver->currentFilling / shaver->AllFilling, target);
+    EXPECT_LT((shaver->currentFilling - 1.0f) / shaver->AllFilling, target);  // not one texel more
+    EXPECT_LT(shareBefore, target);
+
+    // The picture is whole again for its next user, the book is put away,
+    // the hum ends and the next-tool button is shown once.
+    EXPECT_TRUE(SamePixels(Pixels(tex), source));
+    EXPECT_FALSE(book->activeSelf());
+    EXPECT_FALSE(shaver->ShaverIsWorking);
+    EXPECT_EQ(screens->nextBtnShown, 1);
+    EXPECT_TRUE(screens->nextToolClicks.empty());
+    const int hums = Played("Shaver");
+
+    // More shaving changes nothing and reports nothing.
+    const float cleared = shaver->currentFilling;
+    DragTipTo(shaver, {book->transform()->position().x, book->transform()->position().y}, 40.0f);
+    Hold(60);
+    Release();
+    Frames(60);
+    EXPECT_EQ(shaver->currentFilling, cleared);
+    EXPECT_EQ(screens->nextBtnShown, 1);
+    EXPECT_TRUE(SamePixels(Pixels(tex), source));
+    EXPECT_EQ(Played("Shaver"), hums);
+}
+
+TEST_F(ShaverTest, LeavingTheLevelHalfwayPutsThePictureBack) {
+    ASSERT_TRUE(UseFace(FaceType::KoreaGirlFace));
+    Shaver* shaver = MakeTool<Shaver>(ToolMode::Shaver);
+    ASSERT_NE(shaver, nullptr);
+    ASSERT_TRUE(shaver->main_tex);
+    std::shared_ptr<engine::Texture2D> tex = shaver->main_tex;
+    const std::vector<Color> source = Pixels(*tex);
+    Show(shaver);
+    Press();
+    const Vector3 spot = OpaqueSpot(shaver);
+    DragTipTo(shaver, {spot.x, spot.y}, 100.0f);
+    Hold(20);
+    Release();
+    ASSERT_FALSE(SamePixels(Pixels(*tex), source));
+
+    engine::DestroyImmediate(realFace_);  // the level object goes with the scene
+    realFace_ = nullptr;
+    EXPECT_TRUE(SamePixels(Pixels(*tex), source));
+}
+
+TEST_F(ShaverTest, ShaverTipOffThePictureChangesNothing) {
+    ASSERT_TRUE(UseFace(FaceType::KoreaGirlFace));
+    Shaver* shaver = MakeTool<Shaver>(ToolMode::Shaver);
+    ASSERT_NE(shaver, nullptr);
+    ASSERT_TRUE(shaver->main_tex);
+    const std::vector<Color> source = Pixels(*shaver->main_tex);
+    Show(shaver);
+    // Up past the picture's right side, then held there.
+    Press();
+    const Vector3 start = Tip(shaver);
+    DragTipTo(shaver, {start.x, 1.5f}, 50.0f);
+    Hold(30);
+    Release();
+    EXPECT_EQ(shaver->currentFilling, 0.0f);
+    EXPECT_TRUE(SamePixels(Pixels(*shaver->main_tex), source));
+}
+
+// --- the hum and the buzz ---
+
+TEST_F(ShaverTest, OnlyTheShaverKindHumsAndBuzzesWhileItIsOut) {
+    struct Case {
+        ToolMode mode;
+        bool hums;
+    };
+    for (const Case c : {Case{ToolMode::Shaver, true}, Case{ToolMode::Sprinkler, false}}) {
+        SCOPED_TRACE(engine::EnumName(c.mode));
+        ASSERT_TRUE(UseFace(FaceType::KoreaGirlFace));
+        MakeSounds();
+        MakeVibration();
+        Haptics::ResetCount();
+        const int humsBefore = Played("Shaver");
+        Shaver* tool = MakeTool<Shaver>(c.mode);
+        ASSERT_NE(tool, nullptr);
+        Show(tool);
+        const int impactsOut = Haptics::impactCount();
+        Frames(50);  // 1 s
+        if (c.hums) {
+            EXPECT_GE(Played("Shaver") - humsBefore, 1);
+            // One medium impact every 0.1 s.
+            EXPECT_NEAR(Haptics::impactCount() - impactsOut, 10, 1);
+        } else {
+            EXPECT_EQ(Played("Shaver"), humsBefore);
+            EXPECT_EQ(Haptics::impactCount(), 0);
+        }
+        // Put away, the phone is still.
+        tool->gameObject()->SetActive(false);
+        Frames(1);
+        const int impactsHidden = Haptics::impactCount();
+        Frames(25);
+        EXPECT_EQ(Haptics::impactCount(), impactsHidden);
+        engine::DestroyImmediate(realFace_);
+        realFace_ = nullptr;
+        VibrationController::instance = nullptr;
+    }
+}
+
+// --- the sprinkler ---
+
+TEST_F(ShaverTest, SprinklerErasesItsOwnLayer) {
+    ASSERT_TRUE(UseFace(FaceType::KoreaGirlFace));
+    Shaver* sprinkler = MakeTool<Shaver>(ToolMode::Sprinkler);
+    ASSERT_NE(sprinkler, nullptr);
+    ASSERT_TRUE(sprinkler->main_tex);
+    EXPECT_EQ(sprinkler->main_tex.get(),
+              engine::Resources::Load<engine::Texture2D>("Texture/KoreaGirlFace/Sprinkler/0").get());
+    EXPECT_EQ(sprinkler->Book.get(), realFace_->transform()->Find("Face/Cleanup/DirtyStuff")->gameObject());
+    auto hair = engine::Resources::Load<engine::Texture2D>("Texture/KoreaGirlFace/Shaver/0");
+    ASSERT_TRUE(hair);
+    const std::vector<Color> hairBefore = Pixels(*hair);
+    Show(sprinkler);
+
+    Press();
+    const Vector3 spot = OpaqueSpot(sprinkler);
+    DragTipTo(sprinkler, {spot.x, spot.y}, 100.0f);
+    const Vector2 t = TextureProgress::TexelUnderToolTip(sprinkler->Book.get(), sprinkler->main_tex.get());
+    ASSERT_NE(t, Vector2::zero());
+    PixelColor* dirt = OpaqueNear(sprinkler->allcolorOut, t);
+    ASSERT_NE(dirt, nullptr);
+    Hold(15);
+    Release();
+    EXPECT_TRUE(dirt->isFilling);
+    EXPECT_FLOAT_EQ(sprinkler->main_tex->GetPixel(int(dirt->PixelPos.x), int(dirt->PixelPos.y)).a, 0.0f);
+    EXPECT_GT(sprinkler->currentFilling, 0.0f);
+    EXPECT_TRUE(SamePixels(Pixels(*hair), hairBefore));  // the hair is another tool's
+}
+
+// --- the beard ---
+
+TEST_F(ShaverTest, BeardPaintsTheFoamThenTheRazorShavesItOff) {
+    ASSERT_TRUE(UseFace(FaceType::AfricaManFace));
+    Beard* beard = MakeTool<Beard>(ToolMode::Beard);
+    ASSERT_NE(beard, nullptr);
+    ASSERT_TRUE(beard->main_tex);
+    engine::Texture2D& tex = *beard->main_tex;
+    GameObject* book = beard->Book.get();
+    ASSERT_NE(book, nullptr);
+    EXPECT_EQ(book, realFace_->transform()->Find("Face/Cleanup/Beard")->gameObject());
+    EXPECT_TRUE(book->activeSelf());
+    EXPECT_FLOAT_EQ(book->transform()->localScale().x, 2.8f);
+    GameObject* stubble = realFace_->transform()->Find("Face/Cleanup/Shaver")->gameObject();
+    ASSERT_EQ(beard->BeardStageCompleteHide.size(), 1u);
+    EXPECT_EQ(beard->BeardStageCompleteHide[0].get(), stubble);
+    GameObject* applicator = beard->Stage1Tool.get();
+    GameObject* razor = beard->Stage2Tool.get();
+    ASSERT_NE(applicator, nullptr);
+    ASSERT_NE(razor, nullptr);
+
+    // The first stage starts from an empty picture.
+    EXPECT_TRUE(beard->isOintment);
+    EXPECT_TRUE(AllTransparent(tex));
+    Show(beard);
+    EXPECT_TRUE(applicator->activeInHierarchy());
+    EXPECT_FALSE(razor->activeInHierarchy());
+
+    Press();
+    Sweep(beard, book, 0.4f, 0.15f, 10, [&] { return !beard->isOintment; });
+    ASSERT_FALSE(beard->isOintment);
+    // Foam done: the whole picture shows, the razor comes in with its intro,
+    // the stubble goes, and shaving counts from 0 against every texel.
+    std::vector<Color> whole;
+    for (const PixelColor& r : beard->allcolorOut.cells()) {
+        EXPECT_FALSE(r.isFilling);
+        whole.push_back(r._color);
+    }
+    EXPECT_TRUE(SamePixels(Pixels(tex), whole));
+    EXPECT_FALSE(beard->isComplete);
+    EXPECT_TRUE(beard->isPlayAni);
+    EXPECT_EQ(beard->_currentFilling, 0.0f);
+    EXPECT_FLOAT_EQ(beard->_AllFilling, float(tex.width() * tex.height()));
+    EXPECT_TRUE(razor->activeInHierarchy());
+    EXPECT_FALSE(applicator->activeInHierarchy());
+    EXPECT_FALSE(stubble->activeSelf());
+    EXPECT_EQ(beard->modelPattern, beard->ModelPatterns[1]);
+    EXPECT_EQ(screens->nextBtnShown, 0);
+
+    // While the intro plays the finger does nothing.
+    Hold(5);
+    EXPECT_EQ(beard->_currentFilling, 0.0f);
+    Release();
+    for (int i = 0; i < 100 && beard->isPlayAni; ++i) Frames(1);
+    EXPECT_FALSE(beard->isPlayAni);  // the intro's end came through the relay
+
+    Press();
+    Sweep(beard, book, 0.4f, 0.15f, 10, [&] { return beard->isComplete; });
+    Release();
+    ASSERT_TRUE(beard->isComplete);
+    EXPECT_GE(beard->_currentFilling / beard->_AllFilling, 0.7f - 0.1f);
+    // Shaved: the picture is cleared, its book stays, the end is reported once.
+    EXPECT_TRUE(AllTransparent(tex));
+    EXPECT_TRUE(book->activeSelf());
+    EXPECT_EQ(screens->nextBtnShown, 1);
+    Press();
+    Hold(20);
+    Release();
+    EXPECT_EQ(screens->nextBtnShown, 1);
+
+    // The level calls the tool's Restore by name when it is left.
+    const engine::MethodEntry* restore = engine::TypeRegistry::FindMethod(*beard, "Restore");
+    ASSERT_NE(restore, nullptr);
+    restore->call(beard, engine::MethodArg{});
+    EXPECT_TRUE(SamePixels(Pixels(tex), whole));
+}
+
+TEST_F(ShaverTest, BeardTipOffThePictureStampsAroundItsBottomLeftTexel) {
+    ASSERT_TRUE(UseFace(FaceType::AfricaManFace));
+    Beard* beard = MakeTool<Beard>(ToolMode::Beard);
+    ASSERT_NE(beard, nullptr);
+    ASSERT_TRUE(beard->main_tex);
+    Show(beard);
+    // Straight up from the anchor past the picture, then held above it.
+    Press();
+    const Vector3 start = Tip(beard);
+    DragTipTo(beard, {start.x, 1.5f}, 50.0f);
+    DragTipTo(beard, {0.0f, 1.5f}, 50.0f);
+    ASSERT_EQ(TextureProgress::TexelUnderToolTip(beard->Book.get(), beard->main_tex.get()), Vector2::zero());
+    Hold(12);
+    Release();
+    // The corner's texels have had their ten stamps; the picture's middle,
+    // far from the finger's way, is untouched.
+    for (const Vector2 p : {Vector2{0, 0}, Vector2{5, 5}, Vector2{10, 2}}) {
+        const PixelColor* r = beard->allcolorOut.At(int(p.x), int(p.y));
+        ASSERT_NE(r, nullptr);
+        EXPECT_TRUE(r->isFilling) << p.x << "," << p.y;
+        EXPECT_NEAR(r->_a, r->_color.a, 1e-4f);
+    }
+    const int mx = beard->main_tex->width() / 2, my = beard->main_tex->height() / 2;
+    EXPECT_FALSE(beard->allcolorOut[mx][my].isFilling);
+    EXPECT_EQ(beard->allcolorOut[mx][my]._a, 0.0f);
+    beard->Restore();
+}
+
+// --- missing pictures ---
+
+TEST_F(ShaverTest, AMissingPictureIsALogLineAndTheToolNeverCompletes) {
+    struct Case {
+        ToolMode mode;
+        FaceType face;
+        int toolId;
+        const char* path;
+    };
+    for (const Case c : {Case{ToolMode::Shaver, FaceType::KoreaGirlFace, 7, "Texture/KoreaGirlFace/Shaver/7"},
+                         Case{ToolMode::Beard, FaceType::AfricaManFace, 4, "Texture/AfricaManFace/Beard/4"}}) {
+        SCOPED_TRACE(c.path);
+        ASSERT_TRUE(UseFace(c.face));
+        engine::Debug::Capture log;
+        ToolManager* tool = c.mode == ToolMode::Beard ? static_cast<ToolManager*>(MakeTool<Beard>(c.mode, c.toolId))
+                                                      : static_cast<ToolManager*>(MakeTool<Shaver>(c.mode, c.toolId));
+        ASSERT_NE(tool, nullptr);
+        EXPECT_TRUE(log.Contains(c.path));
+        Show(tool);
+        // Work all over the middle of the face.
+        Press();
+        for (int pass = 0; pass < 2; ++pass)
+            for (float y = -2.0f; y <= 1.0f; y += 0.5f) {
+                DragTipTo(tool, {-1.5f, y}, 100.0f);
+                DragTipTo(tool, {1.5f, y}, 20.0f);
+            }
+        Release();
+        Frames(10);
+        EXPECT_EQ(screens->nextBtnShown, 0);
+        if (auto* shaver = dynamic_cast<Shaver*>(tool)) {
+            EXPECT_FALSE(shaver->isComplete);
+        }
+        if (auto* beard = dynamic_cast<Beard*>(tool)) {
+            EXPECT_TRUE(beard->isOintment);
+            EXPECT_FALSE(beard->isComplete);
+        }
+        engine::DestroyImmediate(realFace_);
+        realFace_ = nullptr;
+    }
+}
+
+}  // namespace
+}  // namespace salon::testing
