@@ -8,6 +8,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
+#include "game/core/LevelManager.h"
 #include "game/meta/VibrationController.h"
 #include "game/tools/ToolTestSupport.h"
 #include "game/tools/Tweezers.h"
@@ -384,6 +385,83 @@ TEST_F(TweezersTest, AFaceWithoutTheToolsPartsLogsAndTheToolEndsWhenItsStepComes
     }
     for (const char* kind : {"Tweezers", "EyebrowTrimmingKnife", "Nailer"})
         EXPECT_TRUE(log.Contains(std::string("no targets for the ") + kind + " tool 0")) << kind;
+}
+
+
+// --- a level of the game ---
+
+TEST_F(TweezersTest, TheFirstLevelOfTheKoreanFaceIsPlayedWithTheTweezersAndBothKnives) {
+    auto* catalogue = GameObject::Create("Levels")->AddComponent<LevelManager>();
+    ASSERT_TRUE(catalogue->LoadCatalogue());
+    const _levelData* record = catalogue->FindLevel(1);
+    ASSERT_NE(record, nullptr);
+    ASSERT_EQ(record->faceType, FaceType::KoreaGirlFace);
+    UseFace(FaceType::KoreaGirlFace);
+    LevelItem* played = face->GetComponent<LevelItem>();
+    ASSERT_NE(played, nullptr);
+    played->faceSpritePath = rig;
+    played->eyes = eyes;
+    gm->currentLevel = played;
+    played->InitTool(*record);
+
+    std::vector<tweezers*> tools;  // by step; none where the step has another kind
+    for (const ToolInfo& info : played->_levelData.tools) {
+        GameObject* made = info.Prefabs.get();
+        tools.push_back(made ? made->GetComponentInChildren<tweezers>(true) : nullptr);
+    }
+    ASSERT_EQ(tools.size(), 5u);
+    ASSERT_NE(tools[1], nullptr);
+    ASSERT_NE(tools[3], nullptr);
+    ASSERT_NE(tools[4], nullptr);
+    EXPECT_EQ(tools[1]->trans.size(), 2u);
+    ASSERT_EQ(tools[3]->trans.size(), 1u);
+    ASSERT_EQ(tools[4]->trans.size(), 1u);
+    EXPECT_NE(tools[3]->trans[0].get(), tools[4]->trans[0].get()) << "one knife per brow";
+
+    auto runStep = [&](int step) {
+        played->_ToolNum = step;
+        played->StartCoroutine(played->UpdateTool(false));
+        for (int i = 0; i < 200 && tools[static_cast<size_t>(step)]->EnableMove; ++i) Frames(1);
+        Frames(26);
+    };
+
+    // Step 1: the tweezers pull both nose hairs.
+    runStep(1);
+    tweezers* tw = tools[1];
+    ASSERT_TRUE(tw->gameObject()->activeInHierarchy());
+    for (int hair = 0; hair < 2; ++hair) {
+        SCOPED_TRACE(hair);
+        ASSERT_TRUE(tw->Tran);
+        Transform* target = tw->Tran.get();
+        DragTo(tw, target->position());
+        ASSERT_TRUE(tw->isDrag);
+        Hold(15);
+        for (int i = 0; i < 80 && tw->isDrag; ++i) Wiggle(1);
+        EXPECT_FALSE(target->gameObject()->activeSelf());
+        Lift();
+        Frames(15);
+    }
+    EXPECT_TRUE(tw->finished());
+    EXPECT_EQ(screens->nextBtnShown, 1);
+    tw->gameObject()->SetActive(false);
+
+    // Steps 3 and 4: each knife trims its brow; the first moves the level on itself.
+    for (int step : {3, 4}) {
+        SCOPED_TRACE(step);
+        runStep(step);
+        tweezers* knife = tools[static_cast<size_t>(step)];
+        Transform* brow = knife->trans[0].get();
+        DragTo(knife, brow->position());
+        ASSERT_TRUE(knife->isDrag);
+        for (int i = 0; i < 120 && !knife->finished(); ++i) Hold(1);
+        EXPECT_TRUE(knife->finished());
+        EXPECT_FALSE(brow->gameObject()->activeSelf());
+        Lift();
+        Frames(5);
+        knife->gameObject()->SetActive(false);
+    }
+    EXPECT_EQ(screens->nextToolClicks, std::vector<bool>{true});
+    EXPECT_EQ(screens->nextBtnShown, 2);
 }
 
 }  // namespace
