@@ -33,10 +33,12 @@
 #include "game/tools/InputListener.h"
 #include "game/tools/MovingAlongPath.h"
 #include "game/tools/OneTouchReceiver.h"
+#include "game/tools/Shaver.h"
 #include "game/tools/ToolImageScript.h"
 #include "game/tools/ToolManager.h"
 #include "game/tools/ToolProps.h"
 #include "game/tools/ToolSkin.h"
+#include "game/tools/Tweezers.h"
 #include "game/tools/UniversalScript.h"
 #include "game/util/EventManager.h"
 #include "game/util/XGradient.h"
@@ -75,6 +77,8 @@ void RegisterTypes() {
     TypeRegistry::Register<DoubleFingersListener>("DoubleFingersListener");
     TypeRegistry::Register<OneTouchReceiver>("OneTouchReceiver");
     RegisterPathMotionTypes();
+    RegisterShaverTypes();
+    RegisterTweezersTypes();
     // Special levels.
     TypeRegistry::Register<CameraControl>("CameraControl");
     TypeRegistry::Register<GameCamera>("GameCamera");
