@@ -122,6 +122,19 @@ protected:
         return icon->txt_Schedule->text;
     }
 
+    // A small face: two nose hairs near the tool's anchor at the origin, the
+    // first of the list nearer than the second.
+    void SmallNose() {
+        rig->RightNoseHair = "Nose/Right";
+        rig->LeftNoseHair = "Nose/Left";
+        for (const auto& [path, x] : {std::pair{"Nose/Right", 0.03f}, std::pair{"Nose/Left", -0.12f}}) {
+            Part(path)->transform()->SetPosition({x, 0.0f, 0.0f});
+            Part(std::string(path) + "/Hair")->SetActive(false);
+            Part(std::string(path) + "/Hair/Root");
+            Part(std::string(path) + "/Hair/Sprite")->AddComponent<engine::SpriteRenderer>();
+        }
+    }
+
     Transform* At(const std::string& path) { return face->transform()->Find(path); }
 
     Vector2 pointer_{};
@@ -191,15 +204,7 @@ TEST_F(TweezersTest, TweezersPullEveryNoseHairOutAndReportTheEndOnce) {
 }
 
 TEST_F(TweezersTest, OfTwoHairsInReachTheTweezersTakeTheLaterOneOfTheList) {
-    // A small face: the first hair of the list is nearer the tool than the second.
-    rig->RightNoseHair = "Nose/Right";
-    rig->LeftNoseHair = "Nose/Left";
-    for (const auto& [path, x] : {std::pair{"Nose/Right", 0.03f}, std::pair{"Nose/Left", -0.12f}}) {
-        Part(path)->transform()->SetPosition({x, 0.0f, 0.0f});
-        Part(std::string(path) + "/Hair")->SetActive(false);
-        Part(std::string(path) + "/Hair/Root");
-        Part(std::string(path) + "/Hair/Sprite")->AddComponent<engine::SpriteRenderer>();
-    }
+    SmallNose();
     tweezers* tool = MakeKind(ToolMode::Tweezers);
     ASSERT_NE(tool, nullptr);
     // Init shows the hairs.
@@ -213,6 +218,29 @@ TEST_F(TweezersTest, OfTwoHairsInReachTheTweezersTakeTheLaterOneOfTheList) {
     ASSERT_TRUE(tool->isDrag);
     EXPECT_EQ(tool->Tran.get(), At("Nose/Left"));
     EXPECT_NEAR(tool->transform()->position().x, -0.12f, 1e-4f);
+}
+
+TEST_F(TweezersTest, AFingerOnTheScreensControlsTakesNoHair) {
+    SmallNose();
+    const Vector2 at = ScreenOf(Vector3::zero());
+    for (const char* where : {"over a button", "while a control is pressed"}) {
+        SCOPED_TRACE(where);
+        tweezers* tool = MakeKind(ToolMode::Tweezers);
+        ASSERT_NE(tool, nullptr);
+        ShowTool(tool);
+        GameObject* button = nullptr;
+        if (where[0] == 'o')
+            button = MakeInterfaceButton(at, {200, 200});
+        else
+            screens->clickUI = true;
+        Down(kFinger, at);
+        for (int i = 0; i < 5; ++i) Move(kFinger, at);
+        EXPECT_FALSE(tool->isDrag);
+        Up(kFinger, at);
+        screens->clickUI = false;
+        if (button) button->SetActive(false);
+        tool->gameObject()->SetActive(false);
+    }
 }
 
 // --- eyebrow trimming knife ---
@@ -246,7 +274,10 @@ TEST_F(TweezersTest, TheKnifeTrimsTheTracedBrowHairWhileTheFingerIsHeldAndComesB
     ASSERT_TRUE(tool->isDrag);
     EXPECT_LT(Vector3::Distance(tool->transform()->position(), hair->Point->transform()->position()), 1e-4f);
 
+    ASSERT_TRUE(tool->effect);
+    EXPECT_FALSE(tool->effect->activeSelf());
     Hold(25);  // half a second of cutting
+    EXPECT_TRUE(tool->effect->activeSelf());
     const float cut = hair->fillAmount();
     EXPECT_GT(cut, 0.5f);
     EXPECT_LT(cut, 0.8f);
@@ -258,6 +289,7 @@ TEST_F(TweezersTest, TheKnifeTrimsTheTracedBrowHairWhileTheFingerIsHeldAndComesB
     EXPECT_NEAR(hair->fillAmount(), cut, 0.03f);
     EXPECT_TRUE(hair->isPause);
     EXPECT_EQ(tool->ToolAni->speed, 0.0f);
+    EXPECT_FALSE(tool->effect->activeSelf());
     EXPECT_TRUE(screens->nextToolClicks.empty());
 
     // Holding again finishes the cut: the hair is gone and the tool ends.
