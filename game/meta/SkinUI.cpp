@@ -563,9 +563,10 @@ ChangSkin* ChangSkin::Build(engine::Transform* canvas) {
     rowLayout->childAlignment = engine::TextAnchor::MiddleCenter;
 
     // The side button that opens the panel, with its two resting places.
-    RectTransform* open = Element("ButOpen", root->transform(), {10, 10}, {1.0f, 0.5f}, {-70, 120});
-    RectTransform* closed = Element("ButClose", root->transform(), {10, 10}, {1.0f, 0.5f}, {-20, 120});
-    RectTransform* side = Element("But", root->transform(), {120, 120}, {1.0f, 0.5f}, {-20, 120});
+    // Low on the right, clear of the face and of the tool that slides in.
+    RectTransform* open = Element("ButOpen", root->transform(), {10, 10}, {1.0f, 0.0f}, {-70, 360});
+    RectTransform* closed = Element("ButClose", root->transform(), {10, 10}, {1.0f, 0.0f}, {-20, 360});
+    RectTransform* side = Element("But", root->transform(), {120, 120}, {1.0f, 0.0f}, {-20, 360});
     Picture(side, "Texture/UI/Button/Skin", true);
     side->gameObject()->AddComponent<engine::Button>();
     GameObject* right = GameObject::Create("RightUI", side->transform());
