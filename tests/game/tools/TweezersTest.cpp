@@ -148,6 +148,9 @@ TEST_F(TweezersTest, TweezersPullEveryNoseHairOutAndReportTheEndOnce) {
     ASSERT_NE(tool, nullptr);
     ASSERT_EQ(tool->trans.size(), 2u);
     ShowTool(tool);
+    // The face's marker for the tweezers shows while they work.
+    ASSERT_TRUE(tool->virtualBox);
+    EXPECT_TRUE(tool->virtualBox->activeInHierarchy());
 
     for (const char* name : {"Face/Cleanup/RightNoseHair1", "Face/Cleanup/LeftNoseHair1"}) {
         SCOPED_TRACE(name);
@@ -193,6 +196,7 @@ TEST_F(TweezersTest, TweezersPullEveryNoseHairOutAndReportTheEndOnce) {
     EXPECT_TRUE(tool->trans.empty());
     EXPECT_TRUE(tool->finished());
     EXPECT_EQ(screens->nextBtnShown, 1);
+    EXPECT_FALSE(tool->virtualBox->activeSelf());
 
     // Late events and calls change nothing.
     tool->NextTarget(false);
