@@ -11,6 +11,13 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputFeed.h"
+#include "engine/input/InputScript.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/UIManager.h"
+#include "game/support/MakeOverScene.h"
 #include "engine/core/Lifetime.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
@@ -242,8 +249,7 @@ TEST_F(ShaverTest, ShaverClearsTheTexelsUnderItsBladeAndLeavesTheRest) {
 
 TEST_F(ShaverTest, ShaverCompletesAtTheThresholdRestoresHidesAndReportsOnce) {
     ASSERT_TRUE(UseFace(FaceType::KoreaGirlFace));
-    SourceBase* sounds = MakeSounds();
-    (void)sounds;
+    MakeSounds();
     Shaver* shaver = MakeTool<Shaver>(ToolMode::Shaver);
     ASSERT_NE(shaver, nullptr);
     ASSERT_TRUE(shaver->main_tex);
@@ -498,6 +504,45 @@ TEST_F(ShaverTest, BeardTipOffThePictureStampsAroundItsBottomLeftTexel) {
     beard->Restore();
 }
 
+TEST_F(ShaverTest, ABeardWithoutItsRazorPatternOrIntroStillShavesAfterALogLine) {
+    struct Case {
+        const char* name;
+        const char* logged;
+        std::function<void(Beard*)> spoil;
+    };
+    const Case cases[] = {
+        {"one brush pattern", "no pattern for its second stage",
+         [](Beard* b) { b->ModelPatterns.resize(1); }},
+        {"no razor intro", "no razor intro animation",
+         [](Beard* b) { engine::DestroyImmediate(b->Stage2Tool->GetComponent<engine::Animator>()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(UseFace(FaceType::AfricaManFace));
+        Beard* beard = MakeTool<Beard>(ToolMode::Beard);
+        ASSERT_NE(beard, nullptr);
+        c.spoil(beard);
+        const int reportsBefore = screens->nextBtnShown;
+        Show(beard);
+        engine::Debug::Capture log;
+        Press();
+        Sweep(beard, beard->Book.get(), 0.4f, 0.15f, 10, [&] { return !beard->isOintment; });
+        Release();
+        ASSERT_FALSE(beard->isOintment);
+        EXPECT_TRUE(log.Contains(c.logged));
+        EXPECT_FALSE(beard->modelPos.empty());
+        for (int i = 0; i < 100 && beard->isPlayAni; ++i) Frames(1);
+        ASSERT_FALSE(beard->isPlayAni);
+        Press();
+        Sweep(beard, beard->Book.get(), 0.4f, 0.15f, 10, [&] { return beard->isComplete; });
+        Release();
+        EXPECT_TRUE(beard->isComplete);
+        EXPECT_EQ(screens->nextBtnShown, reportsBefore + 1);
+        engine::DestroyImmediate(realFace_);
+        realFace_ = nullptr;
+    }
+}
+
 // --- missing pictures ---
 
 TEST_F(ShaverTest, AMissingPictureIsALogLineAndTheToolNeverCompletes) {
@@ -539,5 +584,125 @@ TEST_F(ShaverTest, AMissingPictureIsALogLineAndTheToolNeverCompletes) {
     }
 }
 
+
+// --- the game's first level, played ---
+
+class ShaverLevelTest : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        RegisterShaverTypes();
+        // The finger reaches the game as on the phone: input, then the pointer events.
+        engine::InputFeed::Reset();
+        engine::Engine::AddSystem(engine::FramePhase::Input, [] {
+            engine::InputFeed::BeginFrame(engine::Time::unscaledDeltaTime);
+            engine::InputFeed::EndFrame();
+            engine::ui::ProcessPointerEvents();
+        });
+    }
+
+    // Plays the steps and runs frames until they are all taken in.
+    void Play(engine::InputScript script) {
+        engine::Input::Play(std::move(script));
+        Frames(1);
+        for (int i = 0; i < 5 && engine::Input::scriptRunning(); ++i) Frames(1);
+    }
+    // A tap on the middle of an interface element.
+    void Tap(GameObject* element) {
+        ASSERT_NE(element, nullptr);
+        engine::ui::UpdateLayout();
+        Vector3 corners[4];
+        element->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+        engine::InputScript script;
+        script.Tap(0, {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+        engine::Input::Play(script);
+        Frames(3);
+    }
+    // One pointer step of the held finger; on the small screen the finger
+    // lifts and starts again from the middle when it would leave it (the
+    // tool only follows the finger's movement).
+    void Step(Vector2 delta) {
+        const Vector2 middle{screenWidth / 2.0f, screenHeight / 2.0f};
+        Vector2 next = finger_ + delta;
+        const bool leaves = next.x < 10 || next.y < 10 || next.x > screenWidth - 10 || next.y > screenHeight - 10;
+        if (!down_ || leaves) {
+            if (down_) Play(engine::InputScript().Release(0, finger_));
+            finger_ = middle;
+            Play(engine::InputScript().Press(0, finger_));
+            down_ = true;
+            next = finger_ + delta;
+        }
+        finger_ = next;
+        Play(engine::InputScript().Move(0, finger_));
+    }
+    void DragTipTo(ToolManager* tool, Vector2 world, float stepPixels, const std::function<bool()>& stop) {
+        for (int guard = 0; guard < 600; ++guard) {
+            if (stop()) return;
+            const Vector3 tip = tool->ToolTrans->position();
+            Vector2 d{(world.x - tip.x) * 100.0f, (world.y - tip.y) * 100.0f};
+            const float length = d.magnitude();
+            if (length < 1.5f) return;
+            if (length > stepPixels) d = d * (stepPixels / length);
+            Step(d);
+        }
+    }
+
+    Vector2 finger_;
+    bool down_ = false;
+};
+
+TEST_F(ShaverLevelTest, TheFirstLevelsSprinklerIsPlayedOffTheFaceByAFinger) {
+    GameManager* gm = OpenMakeOver();
+    ASSERT_NE(gm, nullptr);
+    Frames(1);
+    UIManager* ui = UIManager::instance.get();
+    ASSERT_NE(ui, nullptr);
+    LevelItem* level = gm->currentLevel.get();
+    ASSERT_NE(level, nullptr);
+    ASSERT_EQ(level->faceType, FaceType::KoreaGirlFace);
+    ASSERT_FALSE(level->_levelData.tools.empty());
+    const ToolInfo& first = level->_levelData.tools[0];
+    ASSERT_EQ(first.mode, ToolMode::Sprinkler);
+    ASSERT_TRUE(first.Prefabs);
+    auto* sprinkler = first.Prefabs->GetComponent<Shaver>();
+    ASSERT_NE(sprinkler, nullptr);
+    EXPECT_FLOAT_EQ(sprinkler->CompleteSchedule, first.CompleteSchedule);
+    ASSERT_TRUE(sprinkler->main_tex);
+    GameObject* book = sprinkler->Book.get();
+    ASSERT_NE(book, nullptr);
+
+    // The start button (on an ambience level it first shows the ambience).
+    for (int i = 0; i < 3 && !level->gameObject()->activeSelf(); ++i) {
+        ui->StartGameBtnClick();
+        Frames(2);
+    }
+    ASSERT_TRUE(level->gameObject()->activeSelf());
+    EXPECT_EQ(level->_ToolNum, 0);
+    // The face comes in, then the first step's tool.
+    for (int i = 0; i < 300 && !sprinkler->gameObject()->activeInHierarchy(); ++i) Frames(1);
+    ASSERT_TRUE(sprinkler->gameObject()->activeInHierarchy());
+    for (int i = 0; i < 300 && sprinkler->EnableMove; ++i) Frames(1);
+    Frames(30);
+    EXPECT_EQ(gm->ToolTrans.get(), sprinkler->ToolTrans.get());
+
+    const engine::Bounds b = book->GetComponent<engine::SpriteRenderer>()->bounds();
+    auto done = [&] { return sprinkler->isComplete; };
+    for (int pass = 0; pass < 6 && !done(); ++pass) {
+        bool right = true;
+        for (float y = b.min().y + 0.2f; y < b.max().y && !done(); y += 0.3f) {
+            DragTipTo(sprinkler, {right ? b.min().x + 0.05f : b.max().x - 0.05f, y}, 100.0f, done);
+            DragTipTo(sprinkler, {right ? b.max().x - 0.05f : b.min().x + 0.05f, y}, 8.0f, done);
+            right = !right;
+        }
+    }
+    if (down_) Play(engine::InputScript().Release(0, finger_));
+    ASSERT_TRUE(sprinkler->isComplete) << sprinkler->currentFilling << " of " << sprinkler->AllFilling << " tip "
+                                       << sprinkler->ToolTrans->position().x << "," << sprinkler->ToolTrans->position().y
+                                       << " book " << b.min().x << ".." << b.max().x << " " << b.min().y << ".." << b.max().y;
+    Frames(2);
+    // The dirt is gone from the face and the next-tool button is offered.
+    EXPECT_FALSE(book->activeSelf());
+    EXPECT_TRUE(ui->NextBtn && ui->NextBtn->activeInHierarchy());
+}
 }  // namespace
 }  // namespace salon::testing
