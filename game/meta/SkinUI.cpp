@@ -493,7 +493,7 @@ SkinUI* SkinUI::Build(engine::Transform* canvas) {
     RectTransform* backButton = Element("Back", root->transform(), {110, 110}, {0.0f, 1.0f}, {80, -90});
     Picture(backButton, "Texture/UI/Button/Back", true);
     auto* backB = backButton->gameObject()->AddComponent<engine::Button>();
-    RectTransform* coins = Element("Coins", root->transform(), {240, 70}, {1.0f, 1.0f}, {-150, -90});
+    RectTransform* coins = Element("Coins", root->transform(), {240, 70}, {1.0f, 1.0f}, {-100, -90});
     Picture(Element("Coin", coins->transform(), {56, 56}, {0.0f, 0.5f}, {34, 0}), "Texture/UI/Coin");
     engine::Text* coinLabel = Label(Element("Amount", coins->transform(), {160, 64}, {1.0f, 0.5f}, {-80, 0}), 36);
 
@@ -518,12 +518,13 @@ SkinUI* SkinUI::Build(engine::Transform* canvas) {
     Picture(row, "Texture/UI/Panel/StyleList")->preserveAspect = false;
     RectTransform* cardsArea = Element("Cards", row->transform(), {rowSize.x, rowSize.y - 20});
     auto* cardsLayout = cardsArea->gameObject()->AddComponent<engine::GridLayoutGroup>();
-    cardsLayout->cellSize = {120, 220};
-    cardsLayout->spacing = {10, 10};
+    // Four skins side by side in a row.
+    cardsLayout->cellSize = {104, 210};
+    cardsLayout->spacing = {8, 8};
     cardsLayout->childAlignment = engine::TextAnchor::MiddleCenter;
     auto* rowItem = row->gameObject()->AddComponent<SkinItem>();
     rowItem->grid = cardsArea;
-    rowItem->cardTemplate = CardTemplate(row->transform(), {120, 220});
+    rowItem->cardTemplate = CardTemplate(row->transform(), {104, 210});
     row->gameObject()->SetActive(false);
 
     auto* ui = root->gameObject()->AddComponent<SkinUI>();

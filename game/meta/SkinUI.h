@@ -31,7 +31,7 @@ inline constexpr float kDesignToCanvas = 720.0f / 1080.0f;
 class SkinBase : public engine::Component {
 public:
     // How far below its rest a picture not in use sits.
-    static constexpr float kNotInUseDrop = 80.0f;
+    static constexpr float kNotInUseDrop = 80.0f * kDesignToCanvas;
 
     engine::Ref<engine::Button> button;
     ToolMode mode = ToolMode::FacialMask;

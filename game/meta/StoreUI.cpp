@@ -196,16 +196,16 @@ void Localized(engine::Text* text, const char* key) {
 
 // A price pill in one of the card's three states.
 GameObject* PricePill(const char* name, engine::Transform* card, const char* picture) {
-    RectTransform* pill = Element(name, card, {230, 76}, {0.5f, 0.0f}, {0, 60});
+    RectTransform* pill = Element(name, card, {220, 68}, {0.5f, 0.0f}, {0, 46});
     Picture(pill, picture);
     return pill->gameObject();
 }
 
 StoreItem* CardTemplate(engine::Transform* parent, const std::vector<Section>& sections) {
-    RectTransform* card = Element("StoreCard", parent, {300, 360});
+    RectTransform* card = Element("StoreCard", parent, {300, 290});
     Picture(card, "Texture/UI/Panel/Card", true)->preserveAspect = false;
     auto* item = card->gameObject()->AddComponent<StoreItem>();
-    RectTransform* picture = Element("Picture", card->transform(), {220, 200}, {0.5f, 1.0f}, {0, -130});
+    RectTransform* picture = Element("Picture", card->transform(), {180, 160}, {0.5f, 1.0f}, {0, -122});
     item->image_Sprite = Picture(picture, "");
     item->txt_Level = Label(Element("Level", card->transform(), {260, 44}, {0.5f, 1.0f}, {0, -26}), 30);
     item->NotObj = PricePill("Not", card->transform(), "Texture/UI/Button/PillGrey");
@@ -213,7 +213,7 @@ StoreItem* CardTemplate(engine::Transform* parent, const std::vector<Section>& s
     item->VideoObj = PricePill("Video", card->transform(), "Texture/UI/Button/PillYellow");
     RectTransform* badge = Element("Badge", item->VideoObj->transform(), {56, 56}, {0.0f, 0.5f}, {10, 0});
     Picture(badge, "Texture/UI/VideoBadge");
-    item->txt_Money = Label(Element("Money", card->transform(), {230, 76}, {0.5f, 0.0f}, {0, 60}), 32,
+    item->txt_Money = Label(Element("Money", card->transform(), {220, 68}, {0.5f, 0.0f}, {0, 46}), 30,
                             engine::Color::white());
     for (const Section& s : sections) {
         if (static_cast<int>(item->StoreSprite.size()) <= s.id) item->StoreSprite.resize(s.id + 1);
@@ -244,10 +244,11 @@ StoreUI* StoreUI::Build(engine::Transform* canvas, const std::vector<Section>& s
     Picture(Element("Coin", coins->transform(), {64, 64}, {0.0f, 0.5f}, {40, 0}), "Texture/UI/Coin");
     engine::Text* coinText = Label(Element("Amount", coins->transform(), {170, 70}, {1.0f, 0.5f}, {-85, 0}), 40);
 
-    RectTransform* grid = Element("Cards", root->transform(), {640, 1140}, {0.5f, 0.5f}, {0, -80});
+    // Three rows of two cards between the coins and the start button.
+    RectTransform* grid = Element("Cards", root->transform(), {640, 910}, {0.5f, 1.0f}, {0, -695});
     auto* layout = grid->gameObject()->AddComponent<engine::GridLayoutGroup>();
-    layout->cellSize = {300, 360};
-    layout->spacing = {30, 24};
+    layout->cellSize = {300, 290};
+    layout->spacing = {30, 16};
     layout->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
     layout->constraintCount = 2;
     layout->childAlignment = engine::TextAnchor::UpperCenter;
