@@ -565,9 +565,9 @@ ChangSkin* ChangSkin::Build(engine::Transform* canvas) {
 
     // The side button that opens the panel, with its two resting places.
     // Low on the right, clear of the face and of the tool that slides in.
-    RectTransform* open = Element("ButOpen", root->transform(), {10, 10}, {1.0f, 0.0f}, {-70, 360});
-    RectTransform* closed = Element("ButClose", root->transform(), {10, 10}, {1.0f, 0.0f}, {-20, 360});
-    RectTransform* side = Element("But", root->transform(), {120, 120}, {1.0f, 0.0f}, {-20, 360});
+    RectTransform* open = Element("ButOpen", root->transform(), {10, 10}, {1.0f, 0.0f}, {-90, 360});
+    RectTransform* closed = Element("ButClose", root->transform(), {10, 10}, {1.0f, 0.0f}, {-50, 360});
+    RectTransform* side = Element("But", root->transform(), {120, 120}, {1.0f, 0.0f}, {-50, 360});
     Picture(side, "Texture/UI/Button/Skin", true);
     side->gameObject()->AddComponent<engine::Button>();
     GameObject* right = GameObject::Create("RightUI", side->transform());
