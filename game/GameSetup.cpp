@@ -34,6 +34,7 @@
 #include "game/tools/MovingAlongPath.h"
 #include "game/tools/OneTouchReceiver.h"
 #include "game/tools/Shaver.h"
+#include "game/tools/SqueezeNeedle.h"
 #include "game/tools/ToolImageScript.h"
 #include "game/tools/ToolManager.h"
 #include "game/tools/ToolProps.h"
@@ -79,6 +80,7 @@ void RegisterTypes() {
     RegisterPathMotionTypes();
     RegisterShaverTypes();
     RegisterTweezersTypes();
+    RegisterSqueezeNeedleTypes();
     // Special levels.
     TypeRegistry::Register<CameraControl>("CameraControl");
     TypeRegistry::Register<GameCamera>("GameCamera");
