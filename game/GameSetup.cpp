@@ -34,6 +34,7 @@
 #include "game/tools/MovingAlongPath.h"
 #include "game/tools/OneTouchReceiver.h"
 #include "game/tools/Shaver.h"
+#include "game/tools/FacialMask.h"
 #include "game/tools/SqueezeNeedle.h"
 #include "game/tools/ToolImageScript.h"
 #include "game/tools/ToolManager.h"
@@ -79,6 +80,7 @@ void RegisterTypes() {
     TypeRegistry::Register<OneTouchReceiver>("OneTouchReceiver");
     RegisterPathMotionTypes();
     RegisterShaverTypes();
+    RegisterFacialMaskTypes();
     RegisterTweezersTypes();
     RegisterSqueezeNeedleTypes();
     // Special levels.

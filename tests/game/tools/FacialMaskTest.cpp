@@ -1,0 +1,327 @@
+// The facial mask and the make-up brushes played with a finger on the
+// game's own faces: the level makes them from their templates, the finger
+// drags them over their picture, and the make-up shows under the brush
+// until enough of it is on and the tool reports its end.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Lifetime.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "game/core/FaceSpritePath.h"
+#include "game/tools/FacialMask.h"
+#include "game/tools/TextureProgress.h"
+#include "game/tools/ToolTestSupport.h"
+
+namespace salon::testing {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+// The painting kinds that have their tool template.
+const std::set<std::string> kPaintingKinds = {"FacialMask"};
+
+class FacialMaskTest : public ToolTest {
+protected:
+    void SetUp() override {
+        ToolTest::SetUp();
+        RegisterFacialMaskTypes();
+    }
+    void TearDown() override {
+        if (realFace_) engine::DestroyImmediate(realFace_);
+        SourceBase::instance = nullptr;
+        ToolTest::TearDown();
+    }
+
+    LevelItem* UseFace(FaceType type) {
+        if (realFace_) engine::DestroyImmediate(realFace_);
+        const std::string name = engine::EnumName(type);
+        auto prefab = engine::Resources::Load<GameObject>("Prefab/Face/" + name);
+        EXPECT_TRUE(prefab) << name;
+        if (!prefab) return nullptr;
+        realFace_ = engine::Instantiate(prefab.get());
+        faceLevel_ = realFace_->GetComponent<LevelItem>();
+        gm->faceType = type;
+        gm->currentLevel = faceLevel_;
+        faceLevel_->eyes = eyes;
+        return faceLevel_;
+    }
+
+    // The level makes the tool from its template as a catalogue record says
+    // (the make-up levels give 0.6 and move on with the next-tool button).
+    FacialMask* MakeMask(ToolMode mode, int toolId = 0, float schedule = 0.6f) {
+        _levelData record;
+        record.levelId = 2;
+        record.faceType = gm->faceType;
+        ToolInfo info;
+        info.mode = mode;
+        info.toolId = toolId;
+        info.EndToNext = true;
+        info.CompleteSchedule = schedule;
+        record.tools.push_back(info);
+        faceLevel_->InitTool(record);
+        GameObject* made = faceLevel_->_levelData.tools[0].Prefabs.get();
+        EXPECT_NE(made, nullptr);
+        return made ? made->GetComponent<FacialMask>() : nullptr;
+    }
+
+    void Show(ToolManager* tool) {
+        tool->gameObject()->SetActive(true);
+        for (int i = 0; i < 200 && tool->EnableMove; ++i) Frames(1);
+        Frames(26);
+    }
+
+    Vector3 Tip(ToolManager* tool) const { return tool->ToolTrans->position(); }
+    void Press() { Down(kFinger, finger_); }
+    void Release() { Up(kFinger, finger_); }
+    void Hold(int frames) {
+        for (int i = 0; i < frames; ++i) Move(kFinger, finger_);
+    }
+
+    // With the finger held, drags the tool until its tip is at `world`, one
+    // frame per pointer step of at most `stepPixels`.
+    void DragTipTo(ToolManager* tool, Vector2 world, float stepPixels, const std::function<bool()>& stop = {}) {
+        for (int guard = 0; guard < 400; ++guard) {
+            if (stop && stop()) return;
+            const Vector3 tip = Tip(tool);
+            Vector2 d{(world.x - tip.x) * 100.0f, (world.y - tip.y) * 100.0f};
+            const float length = d.magnitude();
+            if (length < 1.5f) return;
+            if (length > stepPixels) d = d * (stepPixels / length);
+            finger_ = finger_ + d;
+            Move(kFinger, finger_);
+        }
+    }
+
+    // Strokes the shown picture row by row until `done` or `passes` sweeps.
+    void Sweep(ToolManager* tool, GameObject* book, float rowStep, float columnStep, int passes,
+               const std::function<bool()>& done) {
+        const engine::Bounds b = book->GetComponent<engine::SpriteRenderer>()->bounds();
+        const Vector3 lo = b.min(), hi = b.max();
+        for (int pass = 0; pass < passes && !done(); ++pass) {
+            bool right = true;
+            for (float y = lo.y + rowStep / 2; y < hi.y && !done(); y += rowStep) {
+                DragTipTo(tool, {right ? lo.x + 0.02f : hi.x - 0.02f, y}, 100.0f, done);
+                DragTipTo(tool, {right ? hi.x - 0.02f : lo.x + 0.02f, y}, columnStep * 100.0f, done);
+                right = !right;
+            }
+        }
+    }
+
+    // Strokes until the tool is done, with the footprint's own reach.
+    void PaintUntilDone(FacialMask* mask) {
+        const float reach = mask->modelPattern ? mask->modelPattern->height() / 100.0f : 0.1f;
+        const float scale = std::fabs(mask->Book->transform()->lossyScale().y);
+        Press();
+        Sweep(mask, mask->Book.get(), reach * scale * 0.5f, reach * scale * 0.3f, 6, [&] { return mask->isComplete; });
+        Release();
+    }
+
+    // The world point of the coloured texel nearest the picture's middle
+    // (its source colour, from the grid).
+    static Vector3 ColouredSpot(FacialMask* mask) {
+        const engine::Texture2D& tex = *mask->main_tex;
+        const int w = tex.width(), h = tex.height();
+        int best = -1, bx = 0, by = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const PixelColor* r = mask->allcolorOut.At(x, y);
+                const int d = (x - w / 2) * (x - w / 2) + (y - h / 2) * (y - h / 2);
+                if (r && r->_color.a > 0.9f && (best < 0 || d < best)) {
+                    best = d;
+                    bx = x;
+                    by = y;
+                }
+            }
+        EXPECT_GE(best, 0) << "no coloured texel in the picture";
+        const Vector3 c = mask->Book->transform()->position();
+        const Vector3 s = mask->Book->transform()->lossyScale();
+        return {c.x + (bx + 0.5f - w / 2.0f) / 100.0f * s.x, c.y + (by + 0.5f - h / 2.0f) / 100.0f * s.y, 0.0f};
+    }
+
+    // Every texel shows its record's source colour.
+    static bool ShowsSource(FacialMask* mask) {
+        const engine::Texture2D& tex = *mask->main_tex;
+        for (int y = 0; y < tex.height(); ++y)
+            for (int x = 0; x < tex.width(); ++x) {
+                const PixelColor* r = mask->allcolorOut.At(x, y);
+                if (!r || std::fabs(tex.GetPixel(x, y).a - r->_color.a) > 0.01f) return false;
+            }
+        return true;
+    }
+    static int VisibleTexels(const engine::Texture2D& tex) {
+        int n = 0;
+        for (int y = 0; y < tex.height(); ++y)
+            for (int x = 0; x < tex.width(); ++x)
+                if (tex.GetPixel(x, y).a > 0.01f) ++n;
+        return n;
+    }
+
+    Vector2 finger_{360, 640};
+    GameObject* realFace_ = nullptr;
+    LevelItem* faceLevel_ = nullptr;
+};
+
+// --- the facial mask ---
+
+TEST_F(FacialMaskTest, TheMaskShowsUnderTheBrushAndCompletesAtNinetyPercentOnce) {
+    ASSERT_TRUE(UseFace(FaceType::KoreaGirlFace));
+    FacialMask* mask = MakeMask(ToolMode::FacialMask);
+    ASSERT_NE(mask, nullptr);
+    ASSERT_TRUE(mask->main_tex);
+    ASSERT_TRUE(mask->Book);
+    EXPECT_EQ(mask->Book.get(), faceLevel_->faceSpritePath->FMBookByMode(ToolMode::FacialMask, 0));
+    engine::Texture2D& tex = *mask->main_tex;
+
+    // The picture starts hidden; only its coloured texels count.
+    EXPECT_EQ(VisibleTexels(tex), 0);
+    int coloured = 0;
+    for (int y = 0; y < tex.height(); ++y)
+        for (int x = 0; x < tex.width(); ++x)
+            if (mask->allcolorOut.At(x, y)->_color.a > 0.0f) ++coloured;
+    EXPECT_FLOAT_EQ(mask->AllFilling, float(coloured));
+    EXPECT_LT(coloured, tex.width() * tex.height());
+    EXPECT_FALSE(mask->modelPos.empty());
+
+    Show(mask);
+    ASSERT_TRUE(mask->BookObj);
+    EXPECT_FALSE(mask->BookObj->activeSelf());  // the finished mask waits for the end
+    // The tool rests over the mask. The first frame of a press only takes
+    // its point; the next one paints the texels under the brush.
+    const Vector2 t = TextureProgress::TexelUnderToolTip(mask->Book.get(), &tex);
+    ASSERT_NE(t, Vector2::zero());
+    Press();
+    EXPECT_EQ(mask->currentFilling, 0.0f);
+    EXPECT_EQ(VisibleTexels(tex), 0);
+    Hold(1);
+    const PixelColor* under = mask->allcolorOut.At(int(t.x), int(t.y));
+    ASSERT_NE(under, nullptr);
+    EXPECT_TRUE(under->isFilling);
+    EXPECT_NEAR(tex.GetPixel(int(t.x), int(t.y)).a, under->_color.a, 0.01f);
+    EXPECT_NEAR(tex.GetPixel(int(t.x), int(t.y)).r, under->_color.r, 0.01f);
+    EXPECT_GT(VisibleTexels(tex), 0);
+    // Texels beyond the brush's reach are still hidden.
+    EXPECT_LT(VisibleTexels(tex), int(mask->modelPos.size()) + 1);
+    Release();
+
+    // Stroked all over, it is done at 90 % whatever the record said.
+    float shareBefore = 0.0f;
+    Press();
+    Sweep(mask, mask->Book.get(), 0.15f, 0.06f, 6, [&] {
+        if (!mask->isComplete) shareBefore = mask->currentFilling / mask->AllFilling;
+        return mask->isComplete;
+    });
+    Release();
+    ASSERT_TRUE(mask->isComplete);
+    EXPECT_FLOAT_EQ(mask->CompleteSchedule, 1.0f);
+    EXPECT_GE(mask->currentFilling / mask->AllFilling, 0.9f - 1e-3f);
+    EXPECT_LT(shareBefore, 0.9f);
+    EXPECT_TRUE(ShowsSource(mask));  // the whole mask shows
+    // The finished mask replaces the painted one.
+    ASSERT_TRUE(mask->BookObj);
+    EXPECT_TRUE(mask->BookObj->activeSelf());
+    EXPECT_FALSE(mask->Book->activeSelf());
+    EXPECT_EQ(screens->nextBtnShown, 1);
+
+    // More painting reports nothing more.
+    const float done = mask->currentFilling;
+    Press();
+    Sweep(mask, mask->Book.get(), 0.3f, 0.1f, 1, [] { return false; });
+    Release();
+    EXPECT_EQ(mask->currentFilling, done);
+    EXPECT_EQ(screens->nextBtnShown, 1);
+}
+
+TEST_F(FacialMaskTest, AMissingPictureIsALogLineAndTheToolNeverCompletes) {
+    ASSERT_TRUE(UseFace(FaceType::KoreaGirlFace));
+    engine::Debug::Capture log;
+    FacialMask* mask = MakeMask(ToolMode::FacialMask, 6);
+    ASSERT_NE(mask, nullptr);
+    EXPECT_TRUE(log.Contains("Texture/KoreaGirlFace/FacialMask/6"));
+    EXPECT_FALSE(mask->main_tex);
+    Show(mask);
+    Press();
+    for (float y = -2.0f; y <= 1.0f; y += 0.5f) {
+        DragTipTo(mask, {-1.5f, y}, 100.0f);
+        DragTipTo(mask, {1.5f, y}, 20.0f);
+    }
+    Release();
+    Frames(10);
+    EXPECT_FALSE(mask->isComplete);
+    EXPECT_EQ(screens->nextBtnShown, 0);
+}
+
+TEST_F(FacialMaskTest, LeavingTheLevelHalfwayPutsThePictureBack) {
+    ASSERT_TRUE(UseFace(FaceType::KoreaGirlFace));
+    FacialMask* mask = MakeMask(ToolMode::FacialMask);
+    ASSERT_NE(mask, nullptr);
+    ASSERT_TRUE(mask->main_tex);
+    std::shared_ptr<engine::Texture2D> tex = mask->main_tex;
+    std::vector<float> source;
+    for (int y = 0; y < tex->height(); ++y)
+        for (int x = 0; x < tex->width(); ++x) source.push_back(mask->allcolorOut.At(x, y)->_color.a);
+    Show(mask);
+    const Vector3 spot = ColouredSpot(mask);
+    Press();
+    DragTipTo(mask, {spot.x, spot.y}, 100.0f);
+    Hold(5);
+    Release();
+
+    engine::DestroyImmediate(realFace_);
+    realFace_ = nullptr;
+    size_t i = 0;
+    bool same = true;
+    for (int y = 0; y < tex->height(); ++y)
+        for (int x = 0; x < tex->width(); ++x) same = same && std::fabs(tex->GetPixel(x, y).a - source[i++]) < 0.01f;
+    EXPECT_TRUE(same);
+}
+
+// --- every level of the game ---
+
+TEST_F(FacialMaskTest, EveryLevelsPaintingToolFindsItsPictureAndBookOnItsFace) {
+    std::ifstream in(std::string(SALON_TEST_CONTENT_DIR) + "/Data/LevelCatalogue.json");
+    ASSERT_TRUE(in);
+    const nlohmann::json catalogue = nlohmann::json::parse(in);
+    std::set<std::string> seen;
+    for (const nlohmann::json& l : catalogue.at("_LevelInfo")) {
+        for (const nlohmann::json& t : l.at("tools")) {
+            const std::string mode = t.at("mode");
+            if (!kPaintingKinds.count(mode)) continue;
+            const std::string faceName = l.at("faceType");
+            const int toolId = t.value("toolId", 0);
+            if (!seen.insert(faceName + "/" + mode + "/" + std::to_string(toolId)).second) continue;
+            SCOPED_TRACE(faceName + " " + mode + " " + std::to_string(toolId));
+            FaceType face{};
+            ToolMode kind{};
+            ASSERT_TRUE(engine::EnumParse(faceName, face));
+            ASSERT_TRUE(engine::EnumParse(mode, kind));
+            ASSERT_TRUE(UseFace(face));
+            engine::Debug::Capture log;
+            FacialMask* mask = MakeMask(kind, toolId);
+            ASSERT_NE(mask, nullptr);
+            EXPECT_TRUE(mask->main_tex);
+            ASSERT_TRUE(mask->Book);
+            EXPECT_TRUE(mask->Book->activeSelf());
+            EXPECT_GT(mask->AllFilling, 0.0f);
+            EXPECT_FALSE(mask->modelPos.empty());
+            EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+            EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+        }
+    }
+    EXPECT_GE(seen.size(), kPaintingKinds.size());
+}
+
+}  // namespace
+}  // namespace salon::testing
