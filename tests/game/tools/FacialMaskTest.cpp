@@ -31,7 +31,7 @@ using engine::Vector2;
 using engine::Vector3;
 
 // The painting kinds that have their tool template.
-const std::set<std::string> kPaintingKinds = {"FacialMask"};
+const std::set<std::string> kPaintingKinds = {"FacialMask", "Blush"};
 
 class FacialMaskTest : public ToolTest {
 protected:
@@ -242,6 +242,49 @@ TEST_F(FacialMaskTest, TheMaskShowsUnderTheBrushAndCompletesAtNinetyPercentOnce)
     Release();
     EXPECT_EQ(mask->currentFilling, done);
     EXPECT_EQ(screens->nextBtnShown, 1);
+}
+
+// --- the brushes ---
+
+TEST_F(FacialMaskTest, EachBrushPaintsItsOwnLayerAndEndsAtItsKindsShare) {
+    struct Case {
+        ToolMode mode;
+        FaceType face;
+        float target;  // share of the coloured texels that ends the tool
+        float scale;   // the book's scale on that face
+    };
+    const Case cases[] = {
+        {ToolMode::Blush, FaceType::KoreaGirlFace, 0.75f, 4.4f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(engine::EnumName(c.mode)) + " on " + engine::EnumName(c.face));
+        ASSERT_TRUE(UseFace(c.face));
+        const int shown = screens->nextBtnShown;
+        FacialMask* mask = MakeMask(c.mode);
+        ASSERT_NE(mask, nullptr);
+        ASSERT_TRUE(mask->main_tex);
+        EXPECT_EQ(mask->main_tex, TextureProgress::LoadTexture(FacialMask::PicturePath(c.mode, c.face, 0, "")));
+        ASSERT_TRUE(mask->Book);
+        EXPECT_EQ(mask->Book.get(), faceLevel_->faceSpritePath->FMBookByMode(c.mode, 0));
+        EXPECT_NEAR(std::fabs(mask->Book->transform()->localScale().y), c.scale, 1e-4f);
+        EXPECT_EQ(VisibleTexels(*mask->main_tex), 0);
+        Show(mask);
+
+        float shareBefore = 0.0f;
+        Press();
+        const float reach = mask->modelPattern ? mask->modelPattern->height() / 100.0f : 0.1f;
+        const float scale = std::fabs(mask->Book->transform()->lossyScale().y);
+        Sweep(mask, mask->Book.get(), reach * scale * 0.5f, reach * scale * 0.3f, 6, [&] {
+            if (!mask->isComplete) shareBefore = mask->currentFilling / mask->AllFilling;
+            return mask->isComplete;
+        });
+        Release();
+        ASSERT_TRUE(mask->isComplete) << mask->currentFilling << " of " << mask->AllFilling;
+        EXPECT_GE(mask->currentFilling / mask->AllFilling, c.target - 1e-3f);
+        EXPECT_LT(shareBefore, c.target);
+        EXPECT_TRUE(ShowsSource(mask));
+        EXPECT_EQ(screens->nextBtnShown, shown + 1);
+    }
 }
 
 TEST_F(FacialMaskTest, AMissingPictureIsALogLineAndTheToolNeverCompletes) {
