@@ -31,7 +31,7 @@ using engine::Vector2;
 using engine::Vector3;
 
 // The painting kinds that have their tool template.
-const std::set<std::string> kPaintingKinds = {"FacialMask", "Blush"};
+const std::set<std::string> kPaintingKinds = {"FacialMask", "Blush", "Foundation", "HighLight"};
 
 class FacialMaskTest : public ToolTest {
 protected:
@@ -255,6 +255,9 @@ TEST_F(FacialMaskTest, EachBrushPaintsItsOwnLayerAndEndsAtItsKindsShare) {
     };
     const Case cases[] = {
         {ToolMode::Blush, FaceType::KoreaGirlFace, 0.75f, 4.4f},
+        {ToolMode::Foundation, FaceType::KoreaGirlFace, 0.8f, 2.94f},
+        {ToolMode::Foundation, FaceType::SoGayFace, 0.75f, 3.3f},
+        {ToolMode::HighLight, FaceType::SoGayFace, 0.9f, 1.2f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(engine::EnumName(c.mode)) + " on " + engine::EnumName(c.face));
