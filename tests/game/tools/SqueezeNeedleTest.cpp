@@ -181,11 +181,19 @@ protected:
 TEST_F(SqueezeNeedleTest, TheNeedlePricksThenSqueezesEverySpotAndEndsOnce) {
     UseFace(FaceType::KoreaGirlFace);
     ToolImageScript* icon = Icon(0, 1);
+    engine::Debug::Capture log;
     // A record that would move the level on at once still shows the button.
     SqueezeNeedle* tool = MakeNeedle(true, true);
     ASSERT_NE(tool, nullptr);
     ASSERT_EQ(tool->SqueezeTran.size(), 3u);
     ShowTool(tool);
+    // The tool's template, clip and spots load whole (the face's own
+    // dress-up notes are not the needle's business).
+    std::string toolLines;
+    for (const auto& line : log.lines())
+        if (line.text.rfind("Ornament ", 0) != 0) toolLines += line.text + "\n";
+    EXPECT_EQ(toolLines, "");
+
     EXPECT_EQ(Progress(icon), "0/3");
     ASSERT_TRUE(tool->NeedleTran);
     EXPECT_EQ(tool->NeedleTran->transform()->localPosition(), Vector3(0.0f, 2.32f, 0.0f));
@@ -281,6 +289,67 @@ TEST_F(SqueezeNeedleTest, TheNeedlePricksThenSqueezesEverySpotAndEndsOnce) {
     Lift();
     Frames(10);
     EXPECT_EQ(screens->nextBtnShown, 1);
+}
+
+// Two spots closer together than the needle's reach: each is pricked and
+// squeezed on its own, the needle never swapping spots mid-way.
+TEST_F(SqueezeNeedleTest, TwoSpotsWithinReachAreWorkedOneAtATime) {
+    rig->AcneMarksPos = {"Cleanup/AMPos/A", "Cleanup/AMPos/B", "Cleanup/AMPos/C"};
+    Part("Cleanup/AMPos/A")->transform()->SetPosition({0.5f, 0.0f, 0.0f});
+    Part("Cleanup/AMPos/B")->transform()->SetPosition({0.54f, 0.0f, 0.0f});
+    Part("Cleanup/AMPos/C")->transform()->SetPosition({-1.0f, 0.0f, 0.0f});
+    SqueezeNeedle* tool = MakeNeedle();
+    ASSERT_NE(tool, nullptr);
+    ASSERT_EQ(tool->SqueezeTran.size(), 3u);
+    ShowTool(tool);
+    auto pricked = [tool] {
+        int n = 0;
+        for (const auto& spot : tool->SqueezeTran) n += spot->isBeNeedle ? 1 : 0;
+        return n;
+    };
+    DragTo(tool, {0.52f, 0.0f, 0.0f});
+    for (int i = 0; i < 10 && !tool->isDrag; ++i) Hold(1);
+    ASSERT_TRUE(tool->isDrag);
+    EXPECT_EQ(pricked(), 1) << "one spot per prick";
+    AcneMarks* first = tool->_NearNeedle.get();
+    for (int i = 0; i < 80 && tool->isDrag; ++i) Hold(1);
+    ASSERT_FALSE(tool->isDrag);
+    EXPECT_TRUE(first->_point->activeSelf());
+    // The needle still reaches the other spot of the pair: it takes that next.
+    for (int i = 0; i < 10 && !tool->isDrag; ++i) Hold(1);
+    ASSERT_TRUE(tool->isDrag);
+    AcneMarks* second = tool->_NearNeedle.get();
+    ASSERT_NE(second, first);
+    EXPECT_EQ(pricked(), 2);
+    for (int i = 0; i < 80 && tool->isDrag; ++i) Hold(1);
+    EXPECT_TRUE(second->_point->activeSelf()) << "each pricked spot gets its red point";
+    Lift();
+    PrickNext(tool);
+    ASSERT_FALSE(tool->isNeedle);
+    Frames(30);
+    // The needle sits on the far spot, pricked last: that one is squeezed first.
+    ASSERT_TRUE(tool->isDrag);
+    ASSERT_TRUE(tool->_NearNeedle.get() != first && tool->_NearNeedle.get() != second);
+    Down(kMouse, pointer_);
+    for (int i = 0; i < 200 && tool->isDrag; ++i) Wiggle(1);
+    Lift();
+
+    // Squeezing: the held spot stays the one worked while the needle passes
+    // the other on its way down.
+    DragTo(tool, first->_tran->transform()->position());
+    for (int i = 0; i < 10 && !tool->isDrag; ++i) Hold(1);
+    ASSERT_TRUE(tool->isDrag);
+    AcneMarks* held = tool->_NearNeedle.get();
+    ASSERT_TRUE(held == first || held == second);
+    AcneMarks* other = held == first ? second : first;
+    for (int i = 0; i < 200 && tool->isDrag; ++i) {
+        Wiggle(1);
+        ASSERT_EQ(tool->_NearNeedle.get(), held);
+    }
+    EXPECT_TRUE(held->isBeShove);
+    EXPECT_FALSE(other->isBeShove);
+    EXPECT_TRUE(other->_tran->activeSelf());
+    Lift();
 }
 
 // --- the spots on the face ---
