@@ -31,7 +31,7 @@ using engine::Vector2;
 using engine::Vector3;
 
 // The painting kinds that have their tool template.
-const std::set<std::string> kPaintingKinds = {"FacialMask", "Blush", "Foundation", "HighLight"};
+const std::set<std::string> kPaintingKinds = {"FacialMask", "Blush", "Foundation", "HighLight", "EyeShadow", "Eyeliner"};
 
 class FacialMaskTest : public ToolTest {
 protected:
@@ -252,12 +252,15 @@ TEST_F(FacialMaskTest, EachBrushPaintsItsOwnLayerAndEndsAtItsKindsShare) {
         FaceType face;
         float target;  // share of the coloured texels that ends the tool
         float scale;   // the book's scale on that face
+        int style = 0; // the style option the player picks first (0: the level offers none)
     };
     const Case cases[] = {
         {ToolMode::Blush, FaceType::KoreaGirlFace, 0.75f, 4.4f},
         {ToolMode::Foundation, FaceType::KoreaGirlFace, 0.8f, 2.94f},
         {ToolMode::Foundation, FaceType::SoGayFace, 0.75f, 3.3f},
         {ToolMode::HighLight, FaceType::SoGayFace, 0.9f, 1.2f},
+        {ToolMode::EyeShadow, FaceType::SoGayFace, 0.9f, 2.0f, 1},
+        {ToolMode::Eyeliner, FaceType::KoreaGirlFace, 0.95f, 1.8f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(engine::EnumName(c.mode)) + " on " + engine::EnumName(c.face));
@@ -272,6 +275,16 @@ TEST_F(FacialMaskTest, EachBrushPaintsItsOwnLayerAndEndsAtItsKindsShare) {
         EXPECT_NEAR(std::fabs(mask->Book->transform()->localScale().y), c.scale, 1e-4f);
         EXPECT_EQ(VisibleTexels(*mask->main_tex), 0);
         Show(mask);
+        if (c.style > 0) {
+            // The tool waits for the player's choice.
+            EXPECT_TRUE(mask->ShowDressUpUI);
+            mask->PickStyle(c.style, {});
+            EXPECT_FALSE(mask->ShowDressUpUI);
+            EXPECT_EQ(mask->main_tex, TextureProgress::LoadTexture(FacialMask::PicturePath(
+                                          c.mode, c.face, 0, "-" + std::to_string(c.style))));
+            for (int i = 0; i < 200 && mask->EnableMove; ++i) Frames(1);
+            Frames(26);
+        }
 
         float shareBefore = 0.0f;
         Press();
@@ -282,12 +295,63 @@ TEST_F(FacialMaskTest, EachBrushPaintsItsOwnLayerAndEndsAtItsKindsShare) {
             return mask->isComplete;
         });
         Release();
-        ASSERT_TRUE(mask->isComplete) << mask->currentFilling << " of " << mask->AllFilling;
+        ASSERT_TRUE(mask->isComplete) << mask->currentFilling << " of " << mask->AllFilling << " dress " << mask->ShowDressUpUI << " ani " << mask->isPlayAni << " book "
+                                      << mask->Book->GetComponent<engine::SpriteRenderer>()->bounds().size().x;
         EXPECT_GE(mask->currentFilling / mask->AllFilling, c.target - 1e-3f);
         EXPECT_LT(shareBefore, c.target);
         EXPECT_TRUE(ShowsSource(mask));
         EXPECT_EQ(screens->nextBtnShown, shown + 1);
     }
+}
+
+// --- style options ---
+
+TEST_F(FacialMaskTest, AStyleOptionLoadsItsOwnPictureAndTheEyeShadowItsScale) {
+    ASSERT_TRUE(UseFace(FaceType::KoreaGirlFace));
+    FacialMask* mask = MakeMask(ToolMode::EyeShadow);
+    ASSERT_NE(mask, nullptr);
+    ASSERT_TRUE(mask->main_tex && mask->Book);
+    const std::shared_ptr<engine::Texture2D> plain = mask->main_tex;
+    EXPECT_EQ(VisibleTexels(*plain), 0);
+
+    struct Case {
+        int id;
+        const char* path;
+        const char* suffix;
+        float scale;
+    };
+    for (const Case c : {Case{2, "Texture/KoreaGirlFace/EyeShadow/0-2", "-2", 1.5f},
+                         Case{3, "Texture/KoreaGirlFace/EyeShadow/0-3", "-3", 2.0f},
+                         Case{0, "Texture/KoreaGirlFace/EyeShadow/0", "", 2.0f},
+                         Case{-1, "Texture/KoreaGirlFace/EyeShadow/0", "", 2.0f}}) {
+        SCOPED_TRACE(c.path);
+        const std::shared_ptr<engine::Texture2D> before = mask->main_tex;
+        mask->isComplete = true;  // a finished tool picks again from scratch
+        mask->PickStyle(c.id, {});
+        EXPECT_FALSE(mask->isComplete);
+        EXPECT_EQ(mask->TattonId, c.suffix);
+        ASSERT_TRUE(mask->main_tex);
+        EXPECT_EQ(mask->main_tex, TextureProgress::LoadTexture(c.path));
+        // The option's book, at the option's scale.
+        ASSERT_TRUE(mask->Book);
+        EXPECT_EQ(mask->Book.get(), faceLevel_->faceSpritePath->FMBookByMode(ToolMode::EyeShadow, 0));
+        EXPECT_TRUE(mask->Book->activeSelf());
+        EXPECT_NEAR(std::fabs(mask->Book->transform()->localScale().y), c.scale, 1e-4f);
+        EXPECT_EQ(VisibleTexels(*mask->main_tex), 0);
+        EXPECT_GT(mask->AllFilling, 0.0f);
+        EXPECT_EQ(mask->currentFilling, 0.0f);
+        // The picture left behind is whole again for its next user.
+        if (before != mask->main_tex) {
+            EXPECT_GT(VisibleTexels(*before), 0);
+        }
+    }
+
+    // The chosen option is painted to its end.
+    mask->PickStyle(2, {});
+    Show(mask);
+    PaintUntilDone(mask);
+    EXPECT_TRUE(mask->isComplete);
+    EXPECT_EQ(screens->nextBtnShown, 1);
 }
 
 TEST_F(FacialMaskTest, AMissingPictureIsALogLineAndTheToolNeverCompletes) {
