@@ -451,5 +451,27 @@ TEST_F(SqueezeNeedleTest, TheSecondLevelIsPlayedWithTheNeedleOnItsFace) {
     EXPECT_EQ(screens->nextBtnShown, 1);
 }
 
+TEST_F(SqueezeNeedleTest, EveryLevelsNeedleFindsThreeAcnePositionsOnItsFace) {
+    auto* catalogue = GameObject::Create("Levels")->AddComponent<LevelManager>();
+    ASSERT_TRUE(catalogue->LoadCatalogue());
+    std::set<FaceType> seen;
+    for (const _levelData& record : catalogue->_LevelInfo)
+        for (const ToolInfo& info : record.tools) {
+            if (info.mode != ToolMode::SqueezeNeedle || !seen.insert(record.faceType).second) continue;
+            SCOPED_TRACE(engine::EnumName(record.faceType));
+            UseFace(record.faceType);
+            engine::Debug::Capture log;
+            SqueezeNeedle* tool = MakeNeedle();
+            ASSERT_NE(tool, nullptr);
+            EXPECT_EQ(tool->SqueezeTran.size(), 3u);
+            const std::set<const Transform*> places = AcnePlaces();
+            for (const auto& spot : tool->SqueezeTran) EXPECT_EQ(places.count(spot->transform()->parent()), 1u);
+            EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0);
+            engine::DestroyImmediate(face);
+            face = nullptr;
+        }
+    EXPECT_FALSE(seen.empty());
+}
+
 }  // namespace
 }  // namespace salon::testing
