@@ -31,7 +31,7 @@ using engine::Vector2;
 using engine::Vector3;
 
 // The painting kinds that have their tool template.
-const std::set<std::string> kPaintingKinds = {"FacialMask", "Blush", "Foundation", "HighLight", "EyeShadow", "Eyeliner"};
+const std::set<std::string> kPaintingKinds = {"FacialMask", "Blush", "Foundation", "HighLight", "EyeShadow", "Eyeliner", "EyebrowPencil", "Lipstick"};
 
 class FacialMaskTest : public ToolTest {
 protected:
@@ -261,6 +261,9 @@ TEST_F(FacialMaskTest, EachBrushPaintsItsOwnLayerAndEndsAtItsKindsShare) {
         {ToolMode::HighLight, FaceType::SoGayFace, 0.9f, 1.2f},
         {ToolMode::EyeShadow, FaceType::SoGayFace, 0.9f, 2.0f, 1},
         {ToolMode::Eyeliner, FaceType::KoreaGirlFace, 0.95f, 1.8f},
+        {ToolMode::EyebrowPencil, FaceType::KoreaGirlFace, 0.9f, 1.5f, 2},
+        {ToolMode::Lipstick, FaceType::KoreaGirlFace, 0.9f, 1.8f, 3},
+        {ToolMode::Lipstick, FaceType::AfricaGirlFace, 0.8f, 2.5f, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(engine::EnumName(c.mode)) + " on " + engine::EnumName(c.face));
@@ -352,6 +355,25 @@ TEST_F(FacialMaskTest, AStyleOptionLoadsItsOwnPictureAndTheEyeShadowItsScale) {
     PaintUntilDone(mask);
     EXPECT_TRUE(mask->isComplete);
     EXPECT_EQ(screens->nextBtnShown, 1);
+}
+
+TEST_F(FacialMaskTest, ALipstickOptionDressesTheLipsWithItsFinishedLook) {
+    ASSERT_TRUE(UseFace(FaceType::KoreaGirlFace));
+    FacialMask* mask = MakeMask(ToolMode::Lipstick);
+    ASSERT_NE(mask, nullptr);
+    std::vector<FacialMask::SpritePtr> sprites;
+    for (const char* name : {"0-1-1", "0-3-1", "0-3"})
+        sprites.push_back(engine::Resources::Load<engine::Sprite>(std::string("Texture/KoreaGirlFace/Lipstick/") + name));
+    for (const auto& sprite : sprites) ASSERT_TRUE(sprite);
+    engine::Transform* lips = faceLevel_->faceSpritePath->GetTransformByMode(ToolMode::Lipstick, 0);
+    ASSERT_NE(lips, nullptr);
+    auto* display = lips->gameObject()->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(display, nullptr);
+
+    mask->PickStyle(3, sprites);
+    EXPECT_EQ(display->sprite, sprites[1]);  // "0-3-1": the option's finished lips
+    mask->PickStyle(1, sprites);
+    EXPECT_EQ(display->sprite, sprites[0]);
 }
 
 TEST_F(FacialMaskTest, AMissingPictureIsALogLineAndTheToolNeverCompletes) {
