@@ -31,7 +31,8 @@ using engine::Vector2;
 using engine::Vector3;
 
 // The painting kinds that have their tool template.
-const std::set<std::string> kPaintingKinds = {"FacialMask", "Blush", "Foundation", "HighLight", "EyeShadow", "Eyeliner", "EyebrowPencil", "Lipstick"};
+const std::set<std::string> kPaintingKinds = {"FacialMask", "Blush", "Foundation", "HighLight", "EyeShadow", "Eyeliner", "EyebrowPencil", "Lipstick",
+                                               "BlackheadSticker"};
 
 class FacialMaskTest : public ToolTest {
 protected:
@@ -264,6 +265,7 @@ TEST_F(FacialMaskTest, EachBrushPaintsItsOwnLayerAndEndsAtItsKindsShare) {
         {ToolMode::EyebrowPencil, FaceType::KoreaGirlFace, 0.9f, 1.5f, 2},
         {ToolMode::Lipstick, FaceType::KoreaGirlFace, 0.9f, 1.8f, 3},
         {ToolMode::Lipstick, FaceType::AfricaGirlFace, 0.8f, 2.5f, 1},
+        {ToolMode::BlackheadSticker, FaceType::SoGayFace, 0.9f, 1.38f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(engine::EnumName(c.mode)) + " on " + engine::EnumName(c.face));
@@ -374,6 +376,32 @@ TEST_F(FacialMaskTest, ALipstickOptionDressesTheLipsWithItsFinishedLook) {
     EXPECT_EQ(display->sprite, sprites[1]);  // "0-3-1": the option's finished lips
     mask->PickStyle(1, sprites);
     EXPECT_EQ(display->sprite, sprites[0]);
+}
+
+TEST_F(FacialMaskTest, TheBlackheadStickerUsesTheToolsOwnPictureOnEveryFace) {
+    for (FaceType face : {FaceType::KoreaGirlFace, FaceType::SoGayFace}) {
+        SCOPED_TRACE(engine::EnumName(face));
+        ASSERT_TRUE(UseFace(face));
+        FacialMask* mask = MakeMask(ToolMode::BlackheadSticker);
+        ASSERT_NE(mask, nullptr);
+        EXPECT_EQ(mask->main_tex, TextureProgress::LoadTexture("Texture/Tool/BlackheadSticker/0"));
+    }
+}
+
+// --- stroke direction ---
+
+TEST_F(FacialMaskTest, StrokesAreSortedIntoTheFourDirections) {
+    struct Case {
+        Vector2 movement;
+        MouseDirection dir;
+    };
+    for (const Case c : {Case{{0, 5}, MouseDirection::Up}, Case{{3, 4}, MouseDirection::Up},
+                         Case{{0, -2}, MouseDirection::Down}, Case{{-3, -4}, MouseDirection::Down},
+                         Case{{5, 1}, MouseDirection::Right}, Case{{-5, 1}, MouseDirection::Left},
+                         Case{{-4, -3}, MouseDirection::Left}, Case{{0, 0}, MouseDirection::Null}}) {
+        SCOPED_TRACE(std::to_string(c.movement.x) + "," + std::to_string(c.movement.y));
+        EXPECT_EQ(FacialMask::StrokeDirection(c.movement), c.dir);
+    }
 }
 
 TEST_F(FacialMaskTest, AMissingPictureIsALogLineAndTheToolNeverCompletes) {
