@@ -309,6 +309,36 @@ TEST_F(FacialMaskTest, EachBrushPaintsItsOwnLayerAndEndsAtItsKindsShare) {
     }
 }
 
+TEST_F(FacialMaskTest, AShootingToolStampsOncePerShotWhileHeld) {
+    ASSERT_TRUE(UseFace(FaceType::KoreaGirlFace));
+    FacialMask* mask = MakeMask(ToolMode::FacialMask);
+    ASSERT_NE(mask, nullptr);
+    ASSERT_TRUE(mask->main_tex);
+    mask->isShoot = true;
+    mask->time = 1.0f;
+    Show(mask);
+    ASSERT_NE(TextureProgress::TexelUnderToolTip(mask->Book.get(), mask->main_tex.get()), Vector2::zero());
+    const int perSecond = int(std::lround(1.0f / frameTime));
+    ASSERT_GE(perSecond, 10);
+
+    // The press takes its point; the first shot comes a second later.
+    Press();
+    Hold(perSecond - 2);
+    EXPECT_EQ(mask->currentFilling, 0.0f);
+    Hold(4);
+    const float first = mask->currentFilling;
+    EXPECT_GT(first, 0.0f);
+
+    // Moved on at once, the brush paints nothing until its next shot.
+    const Vector3 tip = Tip(mask);
+    DragTipTo(mask, {tip.x + 0.3f, tip.y}, 20.0f);
+    Hold(perSecond - 2 - 16);
+    EXPECT_EQ(mask->currentFilling, first);
+    Hold(20);
+    EXPECT_GT(mask->currentFilling, first);
+    Release();
+}
+
 // --- style options ---
 
 TEST_F(FacialMaskTest, AStyleOptionLoadsItsOwnPictureAndTheEyeShadowItsScale) {
