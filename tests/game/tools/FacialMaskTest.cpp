@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Lifetime.h"
 #include "engine/render/SpriteRenderer.h"
@@ -336,6 +338,38 @@ TEST_F(FacialMaskTest, AShootingToolStampsOncePerShotWhileHeld) {
     EXPECT_EQ(mask->currentFilling, first);
     Hold(20);
     EXPECT_GT(mask->currentFilling, first);
+    Release();
+}
+
+TEST_F(FacialMaskTest, TheBrushLeansAgainstTheStroke) {
+    ASSERT_TRUE(UseFace(FaceType::KoreaGirlFace));
+    FacialMask* mask = MakeMask(ToolMode::FacialMask);
+    ASSERT_NE(mask, nullptr);
+    auto controller = engine::RuntimeAnimatorController::FromJson(
+        nlohmann::json::parse(R"({"parameters": [{"name": "Up", "type": "Bool"}, {"name": "Down", "type": "Bool"},
+                                                  {"name": "Left", "type": "Bool"}, {"name": "Right", "type": "Bool"}],
+                                  "defaultState": "Idle", "states": [{"name": "Idle"}]})"),
+        "brush lean");
+    ASSERT_TRUE(controller);
+    auto* lean = GameObject::Create("Lean", mask->transform())->AddComponent<engine::Animator>();
+    lean->runtimeAnimatorController = controller;
+    mask->ToolAni = lean;
+    Show(mask);
+
+    struct Case {
+        Vector2 stroke;  // world units
+        MouseDirection dir;
+        const char* on;  // the one bool set
+    };
+    Press();
+    for (const Case c : {Case{{0, 0.4f}, MouseDirection::Up, "Down"}, Case{{-0.4f, 0}, MouseDirection::Left, "Right"},
+                         Case{{0, -0.4f}, MouseDirection::Down, "Up"}, Case{{0.4f, 0}, MouseDirection::Right, "Left"}}) {
+        SCOPED_TRACE(c.on);
+        const Vector3 tip = Tip(mask);
+        DragTipTo(mask, {tip.x + c.stroke.x, tip.y + c.stroke.y}, 10.0f);
+        EXPECT_EQ(mask->Dir, c.dir);
+        for (const char* p : {"Up", "Down", "Left", "Right"}) EXPECT_EQ(lean->GetBool(p), std::string(p) == c.on) << p;
+    }
     Release();
 }
 
