@@ -23,8 +23,8 @@ int OrderOf(const std::string& type) {
 
 // The ornaments a face is offered: those that suit its ambiences, topped up
 // with the first of the kind so every stage has a choice.
-std::vector<const OrnamentDef*> Pick(const FaceSpec& spec, const std::string& type) {
-    std::set<std::string> suits(spec.ambiences.begin(), spec.ambiences.end());
+std::vector<const OrnamentDef*> Pick(const FaceRecipe& recipe, const std::string& type) {
+    std::set<std::string> suits(recipe.ambiences.begin(), recipe.ambiences.end());
     suits.insert("Home");
     std::vector<const OrnamentDef*> out;
     for (const OrnamentDef& d : Ornaments())
@@ -36,10 +36,10 @@ std::vector<const OrnamentDef*> Pick(const FaceSpec& spec, const std::string& ty
 
 }  // namespace
 
-void BuildDressUp(FaceBuilder& face, const FaceSpec& spec, const Output& out) {
+void BuildDressUp(FaceBuilder& face, const FaceRecipe& recipe, const Output& out) {
     Node& root = face.Root();
-    const FaceShape& s = spec.shape;
-    bool human = spec.species == Species::Human;
+    const FaceShape& s = recipe.shape;
+    bool human = recipe.species == Species::Human;
     Json infos = Json::array();
     auto info = [](bool video, int id, int price, const std::string& type, const std::string& icon,
                    const std::string& ambience, Json show, Json hide, Json endShow) {
@@ -49,12 +49,12 @@ void BuildDressUp(FaceBuilder& face, const FaceSpec& spec, const Output& out) {
                     {"EndShowSprite", endShow}};
     };
 
-    if (human && !spec.hairOptions.empty()) {
-        HairArt hair(spec);
+    if (human && !recipe.hairOptions.empty()) {
+        HairArt hair(recipe);
         std::vector<std::string> paths;
-        for (size_t i = 0; i < spec.hairOptions.size(); ++i) paths.push_back("Face/Dress/Hair/Hair" + std::to_string(i + 1));
-        for (size_t i = 0; i < spec.hairOptions.size(); ++i) {
-            const HairLook& look = spec.hairOptions[i];
+        for (size_t i = 0; i < recipe.hairOptions.size(); ++i) paths.push_back("Face/Dress/Hair/Hair" + std::to_string(i + 1));
+        for (size_t i = 0; i < recipe.hairOptions.size(); ++i) {
+            const HairLook& look = recipe.hairOptions[i];
             std::string n = std::to_string(i + 1);
             face.ShowAt(paths[i] + "/Back", face.FaceTex("Dress/Hair" + n + "Back"), hair.Back(look), order::kHairBack);
             face.ShowAt(paths[i] + "/Front", face.FaceTex("Dress/Hair" + n + "Front"), hair.Front(look), order::kHairFront);
@@ -69,7 +69,7 @@ void BuildDressUp(FaceBuilder& face, const FaceSpec& spec, const Output& out) {
             Json hide = RefList({"Face/Hair/HairBack", "Face/Hair/HairFront"});
             for (size_t j = 0; j < paths.size(); ++j)
                 if (j != i) hide.push_back(Ref(paths[j]));
-            std::string amb = spec.ambiences.empty() ? "Home" : spec.ambiences[i % spec.ambiences.size()];
+            std::string amb = recipe.ambiences.empty() ? "Home" : recipe.ambiences[i % recipe.ambiences.size()];
             infos.push_back(info(i == 1, 0, i == 1 ? 0 : 200, "Hair", icon, amb, RefList({paths[i]}), hide,
                                  RefList({"Face/Hair/HairBack", "Face/Hair/HairFront"})));
         }
@@ -78,7 +78,7 @@ void BuildDressUp(FaceBuilder& face, const FaceSpec& spec, const Output& out) {
     for (const char* type : {"Headwear", "Face", "Earring", "Necklace", "Clothes", "Glasses"}) {
         std::string t = type;
         if (t == "Earring" && !human) continue;
-        std::vector<const OrnamentDef*> picks = Pick(spec, t);
+        std::vector<const OrnamentDef*> picks = Pick(recipe, t);
         std::vector<std::string> paths;
         for (const OrnamentDef* d : picks) paths.push_back("Face/Dress/" + t + "/" + d->key);
         for (size_t i = 0; i < picks.size(); ++i) {
@@ -87,10 +87,10 @@ void BuildDressUp(FaceBuilder& face, const FaceSpec& spec, const Output& out) {
             if (t == "Earring") {
                 for (int side : {1, -1}) {
                     std::string sn = side > 0 ? "Right" : "Left";
-                    face.ShowAt(paths[i] + "/" + sn, pic + sn, OrnamentDrawing(s, spec.species, d.key, side), OrderOf(t));
+                    face.ShowAt(paths[i] + "/" + sn, pic + sn, OrnamentDrawing(s, recipe.species, d.key, side), OrderOf(t));
                 }
             } else {
-                face.ShowAt(paths[i] + "/" + d.key, pic, OrnamentDrawing(s, spec.species, d.key), OrderOf(t));
+                face.ShowAt(paths[i] + "/" + d.key, pic, OrnamentDrawing(s, recipe.species, d.key), OrderOf(t));
             }
             root.At(paths[i]).Active(false);
             Json hide = Json::array(), endShow = Json::array();

@@ -1,6 +1,6 @@
 #include "Extras.h"
 
-#include "FaceSpec.h"
+#include "FaceRecipe.h"
 #include "OrnamentArt.h"
 #include "PrefabNode.h"
 #include "ToolArt.h"

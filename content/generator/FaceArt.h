@@ -2,7 +2,7 @@
 // Every picture of one face, drawn in face space from the face's
 // description. Sides: +1 is the right side of the screen (x > 0), -1 the
 // left; a left picture is the mirror of the right one.
-#include "FaceSpec.h"
+#include "FaceRecipe.h"
 #include "Picture.h"
 #include "Styles.h"
 
@@ -18,8 +18,8 @@ enum class MouthLook { NaturalSmile, NaturalClosed, LipstickClosed, LipstickOpen
 
 class FaceArt {
 public:
-    explicit FaceArt(const FaceSpec& spec) : f_(spec), s_(spec.shape) {}
-    const FaceSpec& Spec() const { return f_; }
+    explicit FaceArt(const FaceRecipe& recipe) : f_(recipe), s_(recipe.shape) {}
+    const FaceRecipe& Recipe() const { return f_; }
     bool Animal() const { return f_.species != Species::Human; }
 
     // Head and skin.
@@ -108,7 +108,7 @@ private:
     void LipsPath(cairo_t* cr, double smile, bool upper) const;
     Rgba Ink() const;  // the dark used for lid lines
 
-    const FaceSpec& f_;
+    const FaceRecipe& f_;
     const FaceShape& s_;
 };
 

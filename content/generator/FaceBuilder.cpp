@@ -68,8 +68,8 @@ double BookScale(const std::string& face, const std::string& mode, int toolId, i
     return s;
 }
 
-FaceBuilder::FaceBuilder(const FaceSpec& spec, const FaceUsage& usage, const Output& out)
-    : spec_(spec), usage_(usage), out_(out), art_(spec), root_(spec.name) {}
+FaceBuilder::FaceBuilder(const FaceRecipe& recipe, const FaceUsage& usage, const Output& out)
+    : recipe_(recipe), usage_(usage), out_(out), art_(recipe), root_(recipe.name) {}
 
 Placement FaceBuilder::Picture(const std::string& path, const Draw& d, double scale) const {
     return RenderPicture(out_, path, d, scale);
@@ -87,7 +87,7 @@ bool FaceBuilder::HasStyles(const std::string& tool) const { return !StyleIds(to
 
 std::vector<int> FaceBuilder::StyleIds(const std::string& tool) const {
     std::vector<int> ids;
-    for (const StyleList& l : spec_.styles)
+    for (const StyleList& l : recipe_.styles)
         if (l.tool == tool)
             for (const StyleOption& o : l.options) ids.push_back(o.id);
     return ids;
@@ -104,7 +104,7 @@ Json BoxCollider(const Placement& p) {
 }  // namespace
 
 void FaceBuilder::BuildSkin() {
-    const FaceShape& s = spec_.shape;
+    const FaceShape& s = recipe_.shape;
     bool animal = art_.Animal();
     ShowAt("Face/Skin/Neck", FaceTex("Neck"), art_.Neck(false), o::kNeck);
     ShowAt("Face/Skin/Neck/Neck", FaceTex("NeckFoundation"), art_.Neck(true), o::kNeckFoundation, 1, false);
@@ -112,7 +112,7 @@ void FaceBuilder::BuildSkin() {
         std::string e = "Face/Skin/Ear/" + SideName(side) + "Ear";
         ShowAt(e, FaceTex(SideName(side) + "Ear"), art_.Ear(side, false), o::kEar);
         ShowAt(e + "/DirtyStuff", FaceTex(SideName(side) + "EarDirt"), art_.EarDirt(side), o::kEarDirt, 1,
-               spec_.species == Species::Rabbit);
+               recipe_.species == Species::Rabbit);
     }
     ShowAt("Face/Skin/FoundationEar", FaceTex("RightEarFoundation"), art_.Ear(1, true), o::kEarFoundation, 1, false);
     ShowAt("Face/Skin/FoundationEar/Ear", FaceTex("LeftEarFoundation"), art_.Ear(-1, true), o::kEarFoundation);
@@ -126,29 +126,29 @@ void FaceBuilder::BuildSkin() {
     } else {
         // A gentle contour under the cheekbones: the slim look after a lift.
         thin = [this](cairo_t* cr) {
-            const FaceShape& sh = spec_.shape;
+            const FaceShape& sh = recipe_.shape;
             cairo_save(cr);
             art_.OutlinePath(cr);
             cairo_clip(cr);
             for (int side : {-1, 1})
-                art::Glow(cr, side * (sh.cheekW - 34), sh.cheekY + 90, 34, 70, art::WithAlpha(spec_.skinShade, 0.4));
+                art::Glow(cr, side * (sh.cheekW - 34), sh.cheekY + 90, 34, 70, art::WithAlpha(recipe_.skinShade, 0.4));
             cairo_restore(cr);
         };
     }
     ShowAt("Face/Skin/ThinFace", FaceTex("ThinFace"), thin, o::kThinFace);
     ShowAt("Face/Skin/Foundation/LiquidFoundationFace", ToolTex("LiquidFoundation", "0"), art_.Skin(SkinLook::Liquid),
            o::kLiquidFace, 1, false);
-    double fs = Or1(BookScale(spec_.name, "Foundation", 0, 0));
+    double fs = Or1(BookScale(recipe_.name, "Foundation", 0, 0));
     Node& book = ShowAt("Face/Skin/Foundation/FoundationFace", ToolTex("Foundation", "0"), art_.PowderVeil(),
                         o::kFoundation, fs, false);
     (void)book;
     ShowAt("Face/Skin/Foundation/DefaultFoundationFace", FaceTex("DefaultFoundationFace"), art_.PowderVeil(),
            o::kFoundationDefault, 1, false);
-    if (spec_.freckles) ShowAt("Face/Skin/Freckles", FaceTex("Freckles"), art_.Freckles(), o::kFreckles);
+    if (recipe_.freckles) ShowAt("Face/Skin/Freckles", FaceTex("Freckles"), art_.Freckles(), o::kFreckles);
 
     std::vector<Member> blush = {{ToolTex("Blush", "0"), art_.Blush(BlushLook(0))}};
     for (int k : StyleIds("Blush")) blush.push_back({ToolTex("Blush", "0-" + std::to_string(k)), art_.Blush(BlushLook(k))});
-    Placement bp = RenderFamily(out_, blush, Or1(BookScale(spec_.name, "Blush", 0, 0)));
+    Placement bp = RenderFamily(out_, blush, Or1(BookScale(recipe_.name, "Blush", 0, 0)));
     root_.At("Face/Skin/Blush/Blush").Show(blush[0].path, bp, o::kBlush).Active(false);
 
     std::vector<Pt> spots = art_.FoundationSpots();
@@ -169,7 +169,7 @@ void FaceBuilder::BuildEyes() {
     Node& eyes = root_.At("Face/EYE");
     eyes.Add(Json{{"type", "Eyes"},
                   {"isCustom", false},
-                  {"eyesState", spec_.species == Species::Tiger ? "keepOpen" : "halfOpen"},
+                  {"eyesState", recipe_.species == Species::Tiger ? "keepOpen" : "halfOpen"},
                   {"eyeBases", Json::array({Ref("Face/EYE/LeftEye", "EyeBase"), Ref("Face/EYE/RightEye", "EyeBase")})},
                   {"eyeballState", "eyesFix"}});
 }
@@ -183,8 +183,8 @@ struct Shared {
 
 void FaceBuilder::BuildEye(int side) {
     static thread_local std::map<std::string, Shared> shared;
-    Shared& sh = shared[spec_.name];
-    const FaceShape& s = spec_.shape;
+    Shared& sh = shared[recipe_.name];
+    const FaceShape& s = recipe_.shape;
     bool animal = art_.Animal();
     int id = ToolIdOf(side);
     std::string ids = std::to_string(id);
@@ -202,7 +202,7 @@ void FaceBuilder::BuildEye(int side) {
         std::vector<Member> lens;
         for (const char* kind : {"Lenses", "ALenses"})
             for (int tid : {0, 1}) {
-                lens.push_back({ToolTex(kind, std::to_string(tid)), art_.Iris(1, true, LensLook(spec_.lens))});
+                lens.push_back({ToolTex(kind, std::to_string(tid)), art_.Iris(1, true, LensLook(recipe_.lens))});
                 for (int k : StyleIds("Lenses"))
                     lens.push_back({ToolTex(kind, std::to_string(tid) + "-" + std::to_string(k)),
                                     art_.Iris(1, true, LensLook(k))});
@@ -214,7 +214,7 @@ void FaceBuilder::BuildEye(int side) {
     mlens.Sprite()->enabled = false;
 
     Lid bookLid = animal ? Lid::Full : Lid::Half;
-    Lid defaultLid = spec_.species == Species::Tiger ? Lid::Full : Lid::Half;
+    Lid defaultLid = recipe_.species == Species::Tiger ? Lid::Full : Lid::Half;
     std::vector<int> shadowStyles = StyleIds("EyeShadow"), lashStyles = StyleIds("Eyelash"),
                      linerStyles = StyleIds("Eyeliner");
     for (Lid lid : {Lid::Half, Lid::Full, Lid::Closed}) {
@@ -224,13 +224,13 @@ void FaceBuilder::BuildEye(int side) {
         ShowAt(st + "/Cover", FaceTex(tag + "Cover"), art_.LidPicture(side, lid, SkinLook::Liquid), o::kCover, 1, false);
         if (lid != Lid::Full)
             ShowAt(st + "/Black", FaceTex(tag + "DarkCircle"), art_.DarkCircle(side, lid), o::kDarkCircle, 1,
-                   spec_.darkCircles);
-        if (spec_.droopyLids) ShowAt(st + "/LastContour", FaceTex(tag + "HeavyLid"), art_.HeavyLid(side, lid), o::kHeavyLid);
+                   recipe_.darkCircles);
+        if (recipe_.droopyLids) ShowAt(st + "/LastContour", FaceTex(tag + "HeavyLid"), art_.HeavyLid(side, lid), o::kHeavyLid);
         else root_.At(st + "/LastContour").Active(false);
 
         std::string contour = st + "/Contour";
         std::string creasePic = lid == Lid::Half ? ToolTex("EyelidClip", ids) : FaceTex(tag + "Crease");
-        ShowAt(contour, creasePic, art_.Crease(side, lid), o::kCrease, 1, !spec_.monolid);
+        ShowAt(contour, creasePic, art_.Crease(side, lid), o::kCrease, 1, !recipe_.monolid);
 
         // Eye shadow in each style: base colour, depth, shimmer.
         std::vector<int> looks = {0};
@@ -242,7 +242,7 @@ void FaceBuilder::BuildEye(int side) {
             if (lid == Lid::Closed) {
                 std::string pic = ToolTex("EyeShadow", ids + (k ? "-" + std::to_string(k) : ""));
                 ShowAt(l1, pic, art_.Shadow(side, lid, 1, look), o::kShadow1,
-                       Or1(BookScale(spec_.name, "EyeShadow", id, k)), false);
+                       Or1(BookScale(recipe_.name, "EyeShadow", id, k)), false);
             } else {
                 ShowAt(l1, FaceTex(sn + name + LidName(lid)), art_.Shadow(side, lid, 1, look), o::kShadow1, 1, false);
             }
@@ -259,7 +259,7 @@ void FaceBuilder::BuildEye(int side) {
             std::vector<Member> m = {{ToolTex("Eyeliner", ids), art_.Liner(side, lid, EyelinerLook(0))}};
             for (int k : linerStyles)
                 m.push_back({ToolTex("Eyeliner", ids + "-" + std::to_string(k)), art_.Liner(side, lid, EyelinerLook(k))});
-            Placement p = RenderFamily(out_, m, Or1(BookScale(spec_.name, "Eyeliner", id, 0)));
+            Placement p = RenderFamily(out_, m, Or1(BookScale(recipe_.name, "Eyeliner", id, 0)));
             ln.Show(m[0].path, p, o::kLiner);
         } else if (lid == Lid::Half) {
             ln.Show(FaceTex(tag + "Eyeliner"), Picture(FaceTex(tag + "Eyeliner"), art_.Liner(side, lid, EyelinerLook(0))),
@@ -312,11 +312,11 @@ void FaceBuilder::BuildBrows() {
         int id = ToolIdOf(side);
         std::string b = "Face/Eyebrow/" + SideName(side);
         ShowAt(b, FaceTex(SideName(side) + "Brow"), art_.BrowNatural(side), o::kBrow);
-        std::vector<Member> m = {{ToolTex("EyebrowPencil", std::to_string(id)), art_.BrowMade(side, BrowLook(0, spec_.brow))}};
+        std::vector<Member> m = {{ToolTex("EyebrowPencil", std::to_string(id)), art_.BrowMade(side, BrowLook(0, recipe_.brow))}};
         for (int k : StyleIds("EyebrowPencil"))
             m.push_back({ToolTex("EyebrowPencil", std::to_string(id) + "-" + std::to_string(k)),
-                         art_.BrowMade(side, BrowLook(k, spec_.brow))});
-        Placement p = RenderFamily(out_, m, Or1(BookScale(spec_.name, "EyebrowPencil", id, 0)));
+                         art_.BrowMade(side, BrowLook(k, recipe_.brow))});
+        Placement p = RenderFamily(out_, m, Or1(BookScale(recipe_.name, "EyebrowPencil", id, 0)));
         Node& brow = root_.At(b + "/Brow");
         brow.Show(m[0].path, p, o::kBrowMade).Active(false);
         brow.Add(BoxCollider(p));
@@ -325,11 +325,11 @@ void FaceBuilder::BuildBrows() {
 }
 
 void FaceBuilder::BuildNoseAndMouth() {
-    const FaceShape& s = spec_.shape;
-    bool asianGril = spec_.name == "AsianGrilFace";
+    const FaceShape& s = recipe_.shape;
+    bool asianGril = recipe_.name == "AsianGrilFace";
     root_.At("Face/Nose").Pos(0, s.noseY - 20);
     ShowAt("Face/Nose/Nose", FaceTex("Nose"), art_.Nose(), o::kNose);
-    double hs = Or1(BookScale(spec_.name, "HighLight", 0, 0));
+    double hs = Or1(BookScale(recipe_.name, "HighLight", 0, 0));
     auto family = [&](bool gloss) {
         std::vector<Member> m = {{ToolTex("HighLight", "0"), gloss ? art_.NoseGloss(HighlightLook(0))
                                                                    : art_.NoseMade(HighlightLook(0))}};
@@ -349,16 +349,16 @@ void FaceBuilder::BuildNoseAndMouth() {
     }
     Marker("Face/Nose/VirtualBox", {0, s.noseY - 40}, 0.8);
 
-    bool closedDefault = spec_.name == "AfricaManFace" || spec_.species == Species::Rabbit;
+    bool closedDefault = recipe_.name == "AfricaManFace" || recipe_.species == Species::Rabbit;
     root_.At("Face/Mouth").Pos(0, s.mouthY);
     ShowAt("Face/Mouth/Open", FaceTex("MouthOpen"), art_.Mouth(MouthLook::NaturalSmile, {}), o::kMouth, 1, !closedDefault);
     ShowAt("Face/Mouth/Close", FaceTex("MouthClose"), art_.Mouth(MouthLook::NaturalClosed, {}), o::kMouth, 1,
            closedDefault);
-    root_.At("Face/Mouth/Close/Tooth").Active(spec_.species == Species::Rabbit);
+    root_.At("Face/Mouth/Close/Tooth").Active(recipe_.species == Species::Rabbit);
     ShowAt("Face/Mouth/Close/Tooth/LeftTooth", ToolTex("Pliers", "1"), art_.Tooth(-1), o::kTooth);
     ShowAt("Face/Mouth/Close/Tooth/RightTooth", ToolTex("Pliers", "0"), art_.Tooth(1), o::kTooth);
 
-    double ls = Or1(BookScale(spec_.name, "Lipstick", 0, 0));
+    double ls = Or1(BookScale(recipe_.name, "Lipstick", 0, 0));
     std::vector<Member> open = {{FaceTex("M_MouthOpen"), art_.Mouth(MouthLook::LipstickOpen, LipstickLook(0))}};
     std::vector<Member> closed = {{ToolTex("Lipstick", "0"), art_.Mouth(MouthLook::LipstickClosed, LipstickLook(0))}};
     for (int k : StyleIds("Lipstick")) {
@@ -379,22 +379,22 @@ void FaceBuilder::BuildNoseAndMouth() {
 }
 
 void FaceBuilder::BuildCleanup() {
-    const FaceShape& s = spec_.shape;
+    const FaceShape& s = recipe_.shape;
     root_.At("Face/Cleanup");
-    if (spec_.fullBeard) {
+    if (recipe_.fullBeard) {
         ShowAt("Face/Cleanup/Shaver", FaceTex("BeardHair"), art_.BeardHair(), o::kShaverHair);
     } else {
         ShowAt("Face/Cleanup/Shaver", ToolTex("Shaver", "0"), art_.ShaverHair(0), o::kShaverHair,
-               Or1(BookScale(spec_.name, "Shaver", 0, 0)), usage_.Uses("Shaver", 0));
+               Or1(BookScale(recipe_.name, "Shaver", 0, 0)), usage_.Uses("Shaver", 0));
     }
     ShowAt("Face/Cleanup/Shaver1", ToolTex("Shaver", "1"), art_.ShaverHair(1), o::kShaverHair,
-           Or1(BookScale(spec_.name, "Shaver", 1, 0)), usage_.Uses("Shaver", 1));
-    ShowAt("Face/Cleanup/Beard", ToolTex("Beard", "0"), art_.Foam(), o::kBeardFoam, Or1(BookScale(spec_.name, "Beard", 0, 0)),
+           Or1(BookScale(recipe_.name, "Shaver", 1, 0)), usage_.Uses("Shaver", 1));
+    ShowAt("Face/Cleanup/Beard", ToolTex("Beard", "0"), art_.Foam(), o::kBeardFoam, Or1(BookScale(recipe_.name, "Beard", 0, 0)),
            false);
     ShowAt("Face/Cleanup/DirtyStuff", ToolTex("Sprinkler", "0"), art_.Dirt(0), o::kDirt,
-           Or1(BookScale(spec_.name, "Sprinkler", 0, 0)), usage_.Uses("Sprinkler", 0));
+           Or1(BookScale(recipe_.name, "Sprinkler", 0, 0)), usage_.Uses("Sprinkler", 0));
     ShowAt("Face/Cleanup/DirtyStuff1", ToolTex("Sprinkler", "1"), art_.Dirt(1), o::kDirt,
-           Or1(BookScale(spec_.name, "Sprinkler", 1, 0)), usage_.Uses("Sprinkler", 1));
+           Or1(BookScale(recipe_.name, "Sprinkler", 1, 0)), usage_.Uses("Sprinkler", 1));
 
     bool tweezers = usage_.Uses("Tweezers");
     for (int side : {1, -1}) {
@@ -431,19 +431,19 @@ void FaceBuilder::BuildCleanup() {
         root_.At("Face/Cleanup/AMPos/AMPos" + std::to_string(i + 1)).Pos(acne[i].x, acne[i].y);
     Marker("Face/Cleanup/VirtualBox", art_.NoseStripCentre(), 1.0);
     // The spot the squeeze needle treats, as it looks on this face.
-    bool africa = spec_.name == "AfricaManFace" || spec_.name == "AfricaGirlFace";
+    bool africa = recipe_.name == "AfricaManFace" || recipe_.name == "AfricaGirlFace";
     Picture(ToolTex("SqueezeNeedle", "0"), [acne, africa](cairo_t* cr) { DrawAcneSpot(cr, acne[0].x, acne[0].y, 0, africa); });
     (void)s;
 }
 
 void FaceBuilder::BuildMakeUp() {
-    Placement mp = Picture(ToolTex("FacialMask", "0"), art_.Mask(), Or1(BookScale(spec_.name, "FacialMask", 0, 0)));
+    Placement mp = Picture(ToolTex("FacialMask", "0"), art_.Mask(), Or1(BookScale(recipe_.name, "FacialMask", 0, 0)));
     Node& mask = root_.At("Face/MakeUp/FacialMask");
     mask.Show(ToolTex("FacialMask", "0"), mp, o::kMask).Active(false);
     mask.Add(BoxCollider(mp));
     ShowAt("Face/MakeUp/FacialMaskPro", FaceTex("FacialMaskPro"), art_.MaskGlow(), o::kMaskPro, 1, false);
     Pt strip = art_.NoseStripCentre();
-    double ss = Or1(BookScale(spec_.name, "BlackheadSticker", 0, 0));
+    double ss = Or1(BookScale(recipe_.name, "BlackheadSticker", 0, 0));
     Node& sticker = root_.At("Face/MakeUp/BlackheadSticker");
     sticker.Pos(strip.x, strip.y).Scale(ss, ss).SpriteOnly("Texture/Tool/BlackheadSticker/0", o::kStrip).Active(false);
     sticker.Add(Json{{"type", "BoxCollider2D"}, {"size", {1.1, 0.5}}, {"offset", {0, 0}}, {"isTrigger", true}});
@@ -467,13 +467,13 @@ void FaceBuilder::BuildMakeUp() {
 }
 
 void FaceBuilder::BuildHair() {
-    if (spec_.hair.style == HairStyle::None) {
+    if (recipe_.hair.style == HairStyle::None) {
         root_.At("Face/Hair");
         return;
     }
-    HairArt hair(spec_);
-    ShowAt("Face/Hair/HairBack", FaceTex("HairBack"), hair.Back(spec_.hair), o::kHairBack);
-    ShowAt("Face/Hair/HairFront", FaceTex("HairFront"), hair.Front(spec_.hair), o::kHairFront);
+    HairArt hair(recipe_);
+    ShowAt("Face/Hair/HairBack", FaceTex("HairBack"), hair.Back(recipe_.hair), o::kHairBack);
+    ShowAt("Face/Hair/HairFront", FaceTex("HairFront"), hair.Front(recipe_.hair), o::kHairFront);
 }
 
 void FaceBuilder::Marker(const std::string& path, Pt at, double size) {
@@ -483,14 +483,14 @@ void FaceBuilder::Marker(const std::string& path, Pt at, double size) {
 }
 
 void FaceBuilder::BuildMarkersAndAnchors() {
-    const FaceShape& s = spec_.shape;
+    const FaceShape& s = recipe_.shape;
     Pt skin{0, s.cheekY};
-    if (spec_.species == Species::Tiger) skin = {0, s.topY + 140};
+    if (recipe_.species == Species::Tiger) skin = {0, s.topY + 140};
     Marker("Face/Skin/VirtualBox", skin, 1.6);
 
     double ex = s.eyeX, ey = s.eyeY, bx = art_.BrowCentre(1).x;
-    double earX = spec_.species == Species::Rabbit ? 200 : 250;
-    double sprinklerY = spec_.species == Species::Rabbit ? s.earY + 120 : -60;
+    double earX = recipe_.species == Species::Rabbit ? 200 : 250;
+    double sprinklerY = recipe_.species == Species::Rabbit ? s.earY + 120 : -60;
     std::vector<std::pair<std::string, Pt>> anchors = {
         {"BlackheadPos", {150, s.noseY + 20}},
         {"FacialMaskPos", {215, s.cheekY + 20}},
@@ -532,7 +532,7 @@ void FaceBuilder::BuildMarkersAndAnchors() {
 
 void FaceBuilder::BuildLevelItem() {
     Json dressUps = Json::array();
-    for (const StyleList& l : spec_.styles) {
+    for (const StyleList& l : recipe_.styles) {
         Json tattoos = Json::array();
         for (const StyleOption& op : l.options) {
             std::string k = std::to_string(op.id);
@@ -568,14 +568,14 @@ void FaceBuilder::BuildLevelItem() {
                                 {"tattoos", tattoos}});
     }
     Json ambiences = Json::array();
-    for (size_t i = 0; i < spec_.ambiences.size(); ++i)
-        ambiences.push_back(Json{{"id", int(i)}, {"ambience", spec_.ambiences[i]}, {"isClick", false}, {"isSelect", false}});
+    for (size_t i = 0; i < recipe_.ambiences.size(); ++i)
+        ambiences.push_back(Json{{"id", int(i)}, {"ambience", recipe_.ambiences[i]}, {"isClick", false}, {"isSelect", false}});
     Json scores = Json::array();
     for (const char* b : {"face", "Mouth", "eyebrow", "Eye", "dress"})
         scores.push_back(Json{{"isAmbience", false}, {"scoreBlock", b}, {"score", 20}});
 
     Json item{{"type", "LevelItem"},
-              {"faceType", spec_.name},
+              {"faceType", recipe_.name},
               {"Cleanup", Ref("Face/Cleanup")},
               {"Tool", Ref("Tool")},
               {"EndShowImage", Json::array()},
@@ -586,9 +586,9 @@ void FaceBuilder::BuildLevelItem() {
               {"dressUpInfos", Json::array()},
               {"dressUps", dressUps},
               {"ambienceList", ambiences},
-              {"ambience", spec_.ambiences.empty() ? "None" : spec_.ambiences[0]},
+              {"ambience", recipe_.ambiences.empty() ? "None" : recipe_.ambiences[0]},
               {"scores", scores}};
-    root_.Add(Json{{"type", "FaceSpritePath"}, {"face", spec_.name}});
+    root_.Add(Json{{"type", "FaceSpritePath"}, {"face", recipe_.name}});
     root_.Add(item);
 }
 
@@ -601,13 +601,13 @@ void FaceBuilder::BuildCorrections() {
         double from;
     };
     std::vector<std::vector<Clip>> organs;
-    if (spec_.species == Species::Tiger) organs = {{{"Face/Nose", "NoseCorrect", 1.35}, {"Face/Mouth", "MouthCorrect", 1.25}}};
+    if (recipe_.species == Species::Tiger) organs = {{{"Face/Nose", "NoseCorrect", 1.35}, {"Face/Mouth", "MouthCorrect", 1.25}}};
     else organs = {{{"Face/Nose", "NoseCorrect", 1.4}}, {{"Face/Mouth", "MouthCorrect", 1.35}}};
     Json list = Json::array();
     for (size_t id = 0; id < organs.size(); ++id) {
         Json anis = Json::array();
         for (const Clip& c : organs[id]) {
-            std::string res = "Animation/" + spec_.name + "/" + c.name;
+            std::string res = "Animation/" + recipe_.name + "/" + c.name;
             Json keys = Json::array({Json::array({0.0, {c.from, c.from, 1.0}}), Json::array({1.0, {1.0, 1.0, 1.0}})});
             Json clip{{"length", 1.0},
                       {"wrapMode", "Once"},
@@ -638,8 +638,8 @@ void FaceBuilder::Build() {
     BuildMarkersAndAnchors();
     BuildLevelItem();
     BuildCorrections();
-    BuildDressUp(*this, spec_, out_);
-    WritePrefab(out_, "Prefab/Face/" + spec_.name, root_);
+    BuildDressUp(*this, recipe_, out_);
+    WritePrefab(out_, "Prefab/Face/" + recipe_.name, root_);
 }
 
 }  // namespace salon::gen

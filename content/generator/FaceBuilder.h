@@ -16,16 +16,16 @@ double BookScale(const std::string& face, const std::string& mode, int toolId, i
 
 class FaceBuilder {
 public:
-    FaceBuilder(const FaceSpec& spec, const FaceUsage& usage, const Output& out);
+    FaceBuilder(const FaceRecipe& recipe, const FaceUsage& usage, const Output& out);
     // Renders and writes everything; returns the number of pictures written.
     void Build();
 
     // Shared with the dress-up and data writers.
     Node& Root() { return root_; }
     const FaceArt& Art() const { return art_; }
-    std::string FaceTex(const std::string& part) const { return "Texture/" + spec_.name + "/Face/" + part; }
+    std::string FaceTex(const std::string& part) const { return "Texture/" + recipe_.name + "/Face/" + part; }
     std::string ToolTex(const std::string& mode, const std::string& suffix) const {
-        return "Texture/" + spec_.name + "/" + mode + "/" + suffix;
+        return "Texture/" + recipe_.name + "/" + mode + "/" + suffix;
     }
     Placement Picture(const std::string& path, const Draw& d, double scale = 1) const;
     // Shows one picture on the object at `path`.
@@ -48,7 +48,7 @@ private:
     void BuildCorrections();
     void Marker(const std::string& path, Pt at, double size);
 
-    const FaceSpec& spec_;
+    const FaceRecipe& recipe_;
     const FaceUsage& usage_;
     const Output& out_;
     FaceArt art_;

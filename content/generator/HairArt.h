@@ -6,7 +6,7 @@ namespace salon::gen {
 
 class HairArt {
 public:
-    explicit HairArt(const FaceSpec& spec) : s_(spec.shape), seed_(spec.seed) {}
+    explicit HairArt(const FaceRecipe& recipe) : s_(recipe.shape), seed_(recipe.seed) {}
     Draw Back(HairLook look) const;
     Draw Front(HairLook look) const;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "FaceSpec.h"
+#include "FaceRecipe.h"
 #include "Picture.h"
 
 namespace salon::gen {

@@ -879,7 +879,7 @@ void WriteAmbiences(const Output& out) {
 
 namespace {
 
-void PaintPortrait(cairo_t* cr, const FaceSpec& f, bool madeUp) {
+void PaintPortrait(cairo_t* cr, const FaceRecipe& f, bool madeUp) {
     FaceArt a(f);
     HairArt h(f);
     if (f.hair.style != HairStyle::None) h.Back(f.hair)(cr);
@@ -908,7 +908,7 @@ void PaintPortrait(cairo_t* cr, const FaceSpec& f, bool madeUp) {
     if (f.hair.style != HairStyle::None) h.Front(f.hair)(cr);
 }
 
-void Portrait(const Output& out, const std::string& path, const FaceSpec& f, bool madeUp, uint32_t bg, bool black) {
+void Portrait(const Output& out, const std::string& path, const FaceRecipe& f, bool madeUp, uint32_t bg, bool black) {
     RenderCanvas(out, path, 256, 256, [&](cairo_t* cr) {
         cairo_new_path(cr);
         Ellipse(cr, 128, 128, 122, 122);
@@ -945,16 +945,16 @@ void Portrait(const Output& out, const std::string& path, const FaceSpec& f, boo
 void WritePortraits(const Output& out) {
     static const uint32_t bgs[] = {0xFFD6E4, 0xD6ECFF, 0xFFF0C8, 0xDDF5D8, 0xE8DCFF, 0xFFE0D0};
     int i = 0;
-    for (const FaceSpec& f : AllFaces()) {
+    for (const FaceRecipe& f : AllFaces()) {
         Portrait(out, "Texture/UI/Theme/" + f.name, f, true, bgs[i % 6], false);
         Portrait(out, "Texture/UI/Theme/" + f.name + "_Black", f, true, bgs[i % 6], true);
         ++i;
     }
     // Customers: eight of the faces as they come in, hair done and smiling.
     int n = 1;
-    for (const FaceSpec& f : AllFaces()) {
+    for (const FaceRecipe& f : AllFaces()) {
         if (f.species != Species::Human || n > 8) continue;
-        FaceSpec clean = f;
+        FaceRecipe clean = f;
         clean.darkCircles = false;
         Portrait(out, "Texture/UI/Avatar/" + std::to_string(n), clean, false, bgs[(n + 2) % 6], false);
         ++n;

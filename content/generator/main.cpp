@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
 
     std::vector<ContentGroup> groups;
     groups.push_back({"shared pictures", [](const Output& out) { WriteCommon(out); }});
-    for (const FaceSpec& face : AllFaces()) {
+    for (const FaceRecipe& face : AllFaces()) {
         groups.push_back({"face " + face.name, [&face, &use](const Output& out) {
                               FaceUsage none;
                               auto it = use.faces.find(face.name);

@@ -361,7 +361,7 @@ TEST_F(FaceRigTest, TransformsForTheRestoredStylesAndOtherSingleLookups) {
     EXPECT_TRUE(rig->GetSmudgesPos(ToolMode::Blush).empty());
 }
 
-TEST_F(FaceRigTest, FaceSpecificSingleLookups) {
+TEST_F(FaceRigTest, SingleLookupsOfParticularFaces) {
     FaceSpritePath* rig = LoadFace(FaceType::EuropeGrilFace);
     ASSERT_NE(rig, nullptr);
     EXPECT_EQ(PathsOf(rig->GetNailPos(ToolMode::Nailer, 0)).size(), 7u);

@@ -1,5 +1,5 @@
 // The thirteen customers of the salon.
-#include "FaceSpec.h"
+#include "FaceRecipe.h"
 
 namespace salon::gen {
 
@@ -19,7 +19,7 @@ StyleList Styles(std::string tool, std::string block, std::vector<std::string> a
     return l;
 }
 
-void Skin(FaceSpec& f, uint32_t skin, uint32_t shade, uint32_t line, uint32_t lip, uint32_t blush) {
+void Skin(FaceRecipe& f, uint32_t skin, uint32_t shade, uint32_t line, uint32_t lip, uint32_t blush) {
     f.skin = Hex(skin);
     f.skinShade = Hex(shade);
     f.skinLine = Hex(line);
@@ -28,11 +28,11 @@ void Skin(FaceSpec& f, uint32_t skin, uint32_t shade, uint32_t line, uint32_t li
     f.blushNatural = Hex(blush);
 }
 
-std::vector<FaceSpec> Build() {
-    std::vector<FaceSpec> all;
+std::vector<FaceRecipe> Build() {
+    std::vector<FaceRecipe> all;
 
     {  // A student with porcelain skin and a soft single lid.
-        FaceSpec f;
+        FaceRecipe f;
         f.name = "KoreaGirlFace";
         f.lens = 5;
         f.seed = 11;
@@ -57,7 +57,7 @@ std::vector<FaceSpec> Build() {
         all.push_back(f);
     }
     {  // A flamboyant young man with a quiff who wants the full glam.
-        FaceSpec f;
+        FaceRecipe f;
         f.name = "SoGayFace";
         f.lens = 4;
         f.male = true;
@@ -89,7 +89,7 @@ std::vector<FaceSpec> Build() {
         all.push_back(f);
     }
     {  // A mother with a round face and a chin-length bob.
-        FaceSpec f;
+        FaceRecipe f;
         f.name = "AsianWomenFace";
         f.lens = 6;
         f.seed = 37;
@@ -114,7 +114,7 @@ std::vector<FaceSpec> Build() {
         all.push_back(f);
     }
     {  // A big-hearted man with a full beard and heavy lids.
-        FaceSpec f;
+        FaceRecipe f;
         f.name = "AfricaManFace";
         f.lens = 2;
         f.male = true;
@@ -147,7 +147,7 @@ std::vector<FaceSpec> Build() {
         all.push_back(f);
     }
     {  // A freckled redhead with a heart-shaped face.
-        FaceSpec f;
+        FaceRecipe f;
         f.name = "EuropeGrilFace";
         f.lens = 4;
         f.seed = 53;
@@ -176,7 +176,7 @@ std::vector<FaceSpec> Build() {
         all.push_back(f);
     }
     {  // A bubbly girl with big eyes and twin buns.
-        FaceSpec f;
+        FaceRecipe f;
         f.name = "AsianGrilFace";
         f.lens = 1;
         f.seed = 67;
@@ -202,7 +202,7 @@ std::vector<FaceSpec> Build() {
         all.push_back(f);
     }
     {  // A graceful woman with golden skin and long side-parted waves.
-        FaceSpec f;
+        FaceRecipe f;
         f.name = "ThailandFace";
         f.lens = 2;
         f.seed = 71;
@@ -227,7 +227,7 @@ std::vector<FaceSpec> Build() {
         all.push_back(f);
     }
     {  // A cheerful girl with rich dark skin and afro puffs.
-        FaceSpec f;
+        FaceRecipe f;
         f.name = "AfricaGirlFace";
         f.lens = 3;
         f.seed = 83;
@@ -256,7 +256,7 @@ std::vector<FaceSpec> Build() {
         all.push_back(f);
     }
     {  // A tiger cub with tangled fur.
-        FaceSpec f;
+        FaceRecipe f;
         f.name = "AnimalTigerFace";
         f.lens = 2;
         f.species = Species::Tiger;
@@ -295,7 +295,7 @@ std::vector<FaceSpec> Build() {
         all.push_back(f);
     }
     {  // A white rabbit with long ears and crooked teeth.
-        FaceSpec f;
+        FaceRecipe f;
         f.name = "AnimalRabbitFace";
         f.lens = 5;
         f.species = Species::Rabbit;
@@ -333,7 +333,7 @@ std::vector<FaceSpec> Build() {
         all.push_back(f);
     }
     {  // A sweet girl with pastel pink hair and round cheeks to lift.
-        FaceSpec f;
+        FaceRecipe f;
         f.name = "AsianGril2Face";
         f.lens = 1;
         f.seed = 113;
@@ -358,7 +358,7 @@ std::vector<FaceSpec> Build() {
         all.push_back(f);
     }
     {  // A cool girl with a blue-black pixie cut and cat eyes.
-        FaceSpec f;
+        FaceRecipe f;
         f.name = "AsianGril3Face";
         f.lens = 6;
         f.seed = 127;
@@ -383,7 +383,7 @@ std::vector<FaceSpec> Build() {
         all.push_back(f);
     }
     {  // A tall girl with long box braids.
-        FaceSpec f;
+        FaceRecipe f;
         f.name = "AfricaGirl2Face";
         f.lens = 3;
         f.seed = 131;
@@ -414,8 +414,8 @@ std::vector<FaceSpec> Build() {
 
 }  // namespace
 
-const std::vector<FaceSpec>& AllFaces() {
-    static const std::vector<FaceSpec> faces = Build();
+const std::vector<FaceRecipe>& AllFaces() {
+    static const std::vector<FaceRecipe> faces = Build();
     return faces;
 }
 

@@ -64,7 +64,7 @@ struct StyleList {
     std::vector<StyleOption> options;
 };
 
-struct FaceSpec {
+struct FaceRecipe {
     std::string name;  // FaceType name
     Species species = Species::Human;
     bool male = false;
@@ -87,6 +87,6 @@ struct FaceSpec {
     uint32_t seed = 1;
 };
 
-const std::vector<FaceSpec>& AllFaces();
+const std::vector<FaceRecipe>& AllFaces();
 
 }  // namespace salon::gen
