@@ -16,8 +16,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
-#include "game/meta/XLocalization.h"
-#include "game/meta/XLocalize.h"
+#include "game/meta/MetaLayout.h"
 
 namespace salon {
 
@@ -345,57 +344,12 @@ void AlbumUI::SaveOnPhone() {
 
 namespace {
 
-RectTransform* Element(const char* name, engine::Transform* parent, Vector2 size, Vector2 anchor = {0.5f, 0.5f},
-                       Vector2 at = {}) {
-    GameObject* go = GameObject::Create(name, parent);
-    auto* rt = go->AddComponent<RectTransform>();
-    rt->SetAnchorMin(anchor);
-    rt->SetAnchorMax(anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(at);
-    return rt;
-}
-
-RectTransform* Stretch(const char* name, engine::Transform* parent) {
-    GameObject* go = GameObject::Create(name, parent);
-    auto* rt = go->AddComponent<RectTransform>();
-    rt->SetAnchorMin({0, 0});
-    rt->SetAnchorMax({1, 1});
-    rt->SetOffsetMin({0, 0});
-    rt->SetOffsetMax({0, 0});
-    return rt;
-}
-
-engine::Image* Picture(RectTransform* rt, const char* texture) {
-    auto* image = rt->gameObject()->AddComponent<engine::Image>();
-    image->sprite = engine::Resources::TryLoad<engine::Sprite>(texture);
-    image->preserveAspect = true;
-    return image;
-}
-
-engine::Button* ButtonAt(const char* name, engine::Transform* parent, const char* texture, Vector2 size,
-                         Vector2 anchor, Vector2 at) {
-    RectTransform* rt = Element(name, parent, size, anchor, at);
-    Picture(rt, texture);
-    return rt->gameObject()->AddComponent<engine::Button>();
-}
-
-engine::Text* Label(RectTransform* rt, const std::string& key, int size) {
-    auto* text = rt->gameObject()->AddComponent<engine::Text>();
-    text->fontSize = size;
-    text->alignment = engine::TextAnchor::MiddleCenter;
-    text->color = engine::Color{0.45f, 0.2f, 0.3f, 1.0f};
-    text->raycastTarget = false;
-    auto* localize = rt->gameObject()->AddComponent<XLocalize>();
-    localize->Key = key;
-    text->text = XLocalization::Get(key);
-    return text;
-}
+using namespace metaui;
 
 // A photo in a frame, with a button over it.
 AlbumItem* ItemTemplate(const char* name, engine::Transform* parent, Vector2 size) {
     RectTransform* frame = Element(name, parent, size);
-    Picture(frame, "Texture/UI/Panel/PhotoFrame");
+    Picture(frame, "Texture/UI/Panel/PhotoFrame", true);
     RectTransform* photo = Element("Photo", frame->transform(), {size.x * 0.84f, size.y * 0.84f});
     auto* photoImage = photo->gameObject()->AddComponent<engine::Image>();
     photoImage->preserveAspect = true;
@@ -410,13 +364,13 @@ AlbumItem* ItemTemplate(const char* name, engine::Transform* parent, Vector2 siz
 }  // namespace
 
 AlbumUI* AlbumUI::Build(engine::Transform* canvas) {
-    RectTransform* holder = Stretch("Album", canvas);
+    RectTransform* holder = FullScreen("Album", canvas);
     GameObject* holderObject = holder->gameObject();
     holderObject->SetActive(false);  // wired first, then woken
 
-    RectTransform* screen = Stretch("AlbumScreen", holder->transform());
-    Picture(screen, "Texture/UI/Panel/Popup")->preserveAspect = false;
-    Label(Element("Title", screen->transform(), {600, 100}, {0.5f, 1.0f}, {0, -90}), "Album", 56);
+    RectTransform* screen = FullScreen("AlbumScreen", holder->transform());
+    Picture(screen, "Texture/UI/Panel/Popup", true)->preserveAspect = false;
+    Localized(Label(Element("Title", screen->transform(), {600, 100}, {0.5f, 1.0f}, {0, -90}), 56), "Album");
     engine::Button* backButton = ButtonAt("Back", screen->transform(), "Texture/UI/Button/Back", {110, 110},
                                           {0.0f, 1.0f}, {80, -90});
 
@@ -439,10 +393,10 @@ AlbumUI* AlbumUI::Build(engine::Transform* canvas) {
     AlbumItem* gridTemplate = ItemTemplate("GridItem", grid->transform(), {290, 380});
 
     RectTransform* empty = Element("None", screen->transform(), {600, 200});
-    Label(empty, "AlbumEmpty", 36);
+    Localized(Label(empty, 36), "AlbumEmpty");
 
     // The strip of large pictures.
-    RectTransform* detailView = Stretch("Details", screen->transform());
+    RectTransform* detailView = FullScreen("Details", screen->transform());
     // The strip moves so that the shown photo's centre is 350 units from
     // the holder's origin; the holder puts that in the middle of the screen.
     RectTransform* holderOfStrip =

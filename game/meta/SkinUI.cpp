@@ -18,7 +18,7 @@
 #include "game/core/UIManager.h"
 #include "game/meta/StoreUI.h"
 #include "game/meta/XLocalization.h"
-#include "game/meta/XLocalize.h"
+#include "game/meta/MetaLayout.h"
 #include "game/tools/InputUnified.h"
 
 namespace salon {
@@ -415,38 +415,7 @@ void ChangSkin::OnBuy(TipsType tips) {
 
 namespace {
 
-RectTransform* Element(const char* name, engine::Transform* parent, Vector2 size, Vector2 anchor = {0.5f, 0.5f},
-                       Vector2 at = {}) {
-    GameObject* go = GameObject::Create(name, parent);
-    auto* rt = go->AddComponent<RectTransform>();
-    rt->SetAnchorMin(anchor);
-    rt->SetAnchorMax(anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(at);
-    return rt;
-}
-
-engine::Image* Picture(RectTransform* rt, const std::string& texture, bool raycast = false) {
-    auto* image = rt->gameObject()->AddComponent<engine::Image>();
-    if (!texture.empty()) image->sprite = engine::Resources::TryLoad<engine::Sprite>(texture);
-    image->preserveAspect = true;
-    image->raycastTarget = raycast;
-    return image;
-}
-
-engine::Text* Label(RectTransform* rt, int size, engine::Color colour = {0.45f, 0.2f, 0.3f, 1.0f}) {
-    auto* text = rt->gameObject()->AddComponent<engine::Text>();
-    text->fontSize = size;
-    text->alignment = engine::TextAnchor::MiddleCenter;
-    text->color = colour;
-    text->raycastTarget = false;
-    return text;
-}
-
-void Localized(engine::Text* text, const char* key) {
-    text->gameObject()->AddComponent<XLocalize>()->Key = key;
-    text->text = XLocalization::Get(key);
-}
+using namespace metaui;
 
 // A card: the skin picture, the price and video controls, the in-use mark.
 SkinBase* CardTemplate(engine::Transform* parent, Vector2 size) {
@@ -471,16 +440,6 @@ SkinBase* CardTemplate(engine::Transform* parent, Vector2 size) {
     auto* item = card->gameObject()->AddComponent<SkinBase>();
     card->gameObject()->SetActive(false);
     return item;
-}
-
-RectTransform* FullScreen(const char* name, engine::Transform* parent) {
-    GameObject* go = GameObject::Create(name, parent);
-    auto* rt = go->AddComponent<RectTransform>();
-    rt->SetAnchorMin({0, 0});
-    rt->SetAnchorMax({1, 1});
-    rt->SetOffsetMin({0, 0});
-    rt->SetOffsetMax({0, 0});
-    return rt;
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include "game/core/LevelItem.h"
 #include "game/core/PrefKeys.h"
 #include "game/meta/XLocalization.h"
-#include "game/meta/XLocalize.h"
+#include "game/meta/MetaLayout.h"
 
 namespace salon {
 
@@ -161,38 +161,7 @@ void StoreUI::ClickNext() {
 
 namespace {
 
-RectTransform* Element(const char* name, engine::Transform* parent, Vector2 size, Vector2 anchor = {0.5f, 0.5f},
-                       Vector2 at = {}) {
-    GameObject* go = GameObject::Create(name, parent);
-    auto* rt = go->AddComponent<RectTransform>();
-    rt->SetAnchorMin(anchor);
-    rt->SetAnchorMax(anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(at);
-    return rt;
-}
-
-engine::Image* Picture(RectTransform* rt, const std::string& texture, bool raycast = false) {
-    auto* image = rt->gameObject()->AddComponent<engine::Image>();
-    if (!texture.empty()) image->sprite = engine::Resources::TryLoad<engine::Sprite>(texture);
-    image->preserveAspect = true;
-    image->raycastTarget = raycast;
-    return image;
-}
-
-engine::Text* Label(RectTransform* rt, int size, engine::Color colour = {0.45f, 0.2f, 0.3f, 1.0f}) {
-    auto* text = rt->gameObject()->AddComponent<engine::Text>();
-    text->fontSize = size;
-    text->alignment = engine::TextAnchor::MiddleCenter;
-    text->color = colour;
-    text->raycastTarget = false;
-    return text;
-}
-
-void Localized(engine::Text* text, const char* key) {
-    text->gameObject()->AddComponent<XLocalize>()->Key = key;
-    text->text = XLocalization::Get(key);
-}
+using namespace metaui;
 
 // A price pill in one of the card's three states.
 GameObject* PricePill(const char* name, engine::Transform* card, const char* picture) {
@@ -231,12 +200,8 @@ StoreItem* CardTemplate(engine::Transform* parent, const std::vector<Section>& s
 }  // namespace
 
 StoreUI* StoreUI::Build(engine::Transform* canvas, const std::vector<Section>& sections) {
-    GameObject* root = GameObject::Create("StoreUI", canvas);
-    auto* rt = root->AddComponent<RectTransform>();
-    rt->SetAnchorMin({0, 0});
-    rt->SetAnchorMax({1, 1});
-    rt->SetOffsetMin({0, 0});
-    rt->SetOffsetMax({0, 0});
+    RectTransform* rt = FullScreen("StoreUI", canvas);
+    GameObject* root = rt->gameObject();
     Picture(rt, "Texture/UI/Panel/Popup", true)->preserveAspect = false;
     Localized(Label(Element("Title", root->transform(), {640, 100}, {0.5f, 1.0f}, {0, -90}), 52), "StoreTitle");
 
