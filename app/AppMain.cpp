@@ -5,9 +5,11 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <thread>
 
 #include "app/Options.h"
+#include "app/autoplay/Autoplay.h"
 #include "app/Viewer.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -121,6 +123,15 @@ int Run(int argc, char** argv) {
         }
         Input::Play(std::move(*script));
     }
+    std::unique_ptr<autoplay::Autoplay> bot;
+    if (o.autoplay) {
+        autoplay::AutoplayOptions botOptions;
+        botOptions.levels = o.autoplayLevels;
+        botOptions.seed = o.seed ? *o.seed : 1u;
+        botOptions.stuckScreenshot = o.screenshot;
+        bot = std::make_unique<autoplay::Autoplay>(botOptions);
+        bot->Install();
+    }
     SceneManager::LoadScene(0);
     SceneManager::ProcessPendingLoad();
 
@@ -142,12 +153,18 @@ int Run(int argc, char** argv) {
     }
 
     Debug::Log("Salon stopping after " + std::to_string(frame) + " frames");
+    int code = 0;
+    if (bot) {
+        code = bot->finished() ? bot->exitCode() : 1;
+        if (!bot->finished()) std::printf("autoplay stopped after %d of its levels\n", bot->levelsPlayed());
+        bot.reset();
+    }
     media::Stop();  // the last screenshot still sees the scene
     Engine::Shutdown();
     Resources::UnloadAll();
     PlayerPrefs::Close();
     Debug::SetLogFile("");
-    return 0;
+    return code;
 }
 
 }  // namespace salon::app

@@ -43,6 +43,10 @@ std::string Usage() {
            "  --log-file PATH        log file (default <data>/salon.log)\n"
            "  --verbose              also log details\n"
            "  --input-script FILE    play the presses, drags and keys of a JSON script\n"
+"  --record-input FILE    write every press, move, release and key as a script\n"
+           "  --autoplay             let the bot play by touch (headless unless --window)\n"
+           "  --levels N|all         make-over levels the bot plays (default 1)\n"
+           "  --window               open a window even with --autoplay\n"
            "  --view RESOURCE        show one template or picture (with --screenshot)\n"
            "  --contact-sheet DIR    write one image of all faces, fresh and finished\n"
            "  --help                 this text\n";
@@ -103,11 +107,26 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(o.contactSheet)) return fail("--contact-sheet needs a folder");
         } else if (a == "--input-script") {
             if (!value(o.inputScript)) return fail("--input-script needs a file");
+        } else if (a == "--record-input") {
+            if (!value(o.recordInput)) return fail("--record-input needs a file");
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--window") {
+            o.window = true;
+        } else if (a == "--levels") {
+            if (!value(v)) return fail("--levels needs a whole number > 0 or all");
+            if (v == "all")
+                o.autoplayLevels = 0;
+            else if (!ToInt(v, o.autoplayLevels) || o.autoplayLevels <= 0)
+                return fail("--levels needs a whole number > 0 or all");
         } else {
             return fail("unknown option " + a);
         }
     }
     if (o.screenshotEvery > 0 && o.screenshotDir.empty()) return fail("--screenshot-every needs --screenshot-dir");
+    if (o.autoplay && !o.inputScript.empty()) return fail("--autoplay plays by itself: it takes no --input-script");
+    if (o.headless && o.window) return fail("--headless and --window exclude each other");
+    if (o.autoplay && !o.window) o.headless = true;
     return r;
 }
 

@@ -28,6 +28,13 @@ struct Options {
     std::string contactSheet;
     // Scripted presses, drags and keys played from the first frame (JSON).
     std::string inputScript;
+    // Every press, move, release and key written to this file as an input script.
+    std::string recordInput;
+    // The play-through bot: plays `autoplayLevels` make-over levels by touch
+    // (0 = the whole catalogue). Headless unless --window is given.
+    bool autoplay = false;
+    int autoplayLevels = 1;
+    bool window = false;
 };
 
 struct ParseResult {
