@@ -12,6 +12,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/input/InputScript.h"
 
 namespace salon::app {
@@ -55,6 +56,12 @@ int Run(int argc, char** argv) {
         }
         Input::Play(std::move(*script));
     }
+    // Recorded from the first frame, as a script given with --input-script plays.
+    if (!o.recordInput.empty() && !InputRecorder::Start(o.recordInput)) {
+        std::fprintf(stderr, "salon: cannot write the input record %s\n", o.recordInput.c_str());
+        session.Close();
+        return 2;
+    }
     std::unique_ptr<autoplay::Autoplay> bot;
     if (o.autoplay) {
         autoplay::AutoplayOptions botOptions;
@@ -90,6 +97,7 @@ int Run(int argc, char** argv) {
         if (!bot->finished()) std::printf("autoplay stopped after %d of its levels\n", bot->levelsPlayed());
         bot->Uninstall();
     }
+    if (InputRecorder::recording() && !InputRecorder::Stop()) code = code ? code : 1;
     session.Close();
     bot.reset();
     return code;
