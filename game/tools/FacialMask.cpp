@@ -246,6 +246,8 @@ void FacialMask::Update() {
         lastPoint = t;
         return;
     }
+    // Dragged beside the picture: nothing is painted there, and nothing counts.
+    if (!TextureProgress::OnPicture(t)) return;
     TextureProgress::Stamp(allcolorOut, main_tex.get(), modelPos, t, true, [this](PixelColor& r) {
         TextureProgress::Reveal(r, *main_tex);
         if (r.isColor) currentFilling += 1.0f;

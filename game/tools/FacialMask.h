@@ -65,6 +65,7 @@ public:
     void Restore();
     void JudgResult() override;
     void ShowShootEffect();
+    bool finished() const override { return isComplete; }
 
     void OnEnable() override;
     void Start() override;

@@ -81,14 +81,14 @@ PixelColor* Shaver::GetColorByPixelPos(Vector2 pos) { return TextureProgress::Ge
 
 void Shaver::OnEnable() {
     StartCoroutine(moveFacialMask());
-    if (mode == ToolMode::Shaver) StartCoroutine(IeImpact());
+    if (mode == ToolMode::Shaver && !isComplete) StartCoroutine(IeImpact());
 }
 
 void Shaver::Start() { isComplete = false; }
 
 engine::IEnumerator Shaver::IeImpact() {
     if (!VibrationController::instance) co_return;
-    while (gameObject()->activeInHierarchy()) {
+    while (gameObject()->activeInHierarchy() && !isComplete) {
         if (VibrationController* v = VibrationController::instance.get()) v->Impact();
         co_await engine::WaitForSeconds(0.1f);
     }
@@ -102,7 +102,7 @@ void Shaver::Update() {
 
     if (!Input::GetMouseButton(0)) return;
     const Vector2 t = TextureProgress::TexelUnderToolTip(Book.get(), main_tex.get());
-    if (t == Vector2::zero()) return;  // the blade is off the picture
+    if (!TextureProgress::OnPicture(t)) return;  // the blade is beside the picture
     if (GameManager::isShowRange && RangeIndicator) {
         RangeIndicator->SetActive(true);
         GameManager* gm = GameManager::instance.get();
@@ -212,8 +212,9 @@ void Beard::Update() {
     }
     if (!Input::GetMouseButton(0) || isPlayAni) return;
 
-    // Off the picture this stamps around its bottom-left texel.
+    // Beside the picture there is nothing to paint or shave.
     const Vector2 t = TextureProgress::TexelUnderToolTip(Book.get(), main_tex.get());
+    if (!TextureProgress::OnPicture(t)) return;
     if (isOintment) {
         TextureProgress::Stamp(allcolorOut, main_tex.get(), modelPos, t, true, [this](PixelColor& r) {
             if (TextureProgress::FadeIn(r, *main_tex)) {

@@ -54,8 +54,10 @@ public:
     PixelColor* GetColorByPixelPos(engine::Vector2 pos);
     void JudgResult() override;
     void Restore();
-    // The phone buzzes every 0.1 s while the shaver is out.
+    // The phone buzzes every 0.1 s while the shaver is out and working;
+    // it is still once the shaver has finished.
     engine::IEnumerator IeImpact();
+    bool finished() const override { return isComplete; }
 
     void OnEnable() override;
     void Start() override;
@@ -104,6 +106,8 @@ public:
     void JudgResult() override;
     void Restore();
     void Clear();
+    // Both stages are done (isComplete alone marks the stage in hand).
+    bool finished() const override { return isComplete && !isOintment; }
 
     void OnEnable() override;
     void Start() override;

@@ -150,8 +150,24 @@ void SqueezeNeedle::Start() {
 void SqueezeNeedle::PoseNeedle(bool upright) {
     engine::GameObject* body = NeedleTran.get();
     if (!body) return;
-    body->transform()->SetLocalEulerAngles(upright ? Vector3{0.0f, 0.0f, 0.0f} : kFlippedRotation);
-    body->transform()->SetLocalPosition(upright ? kUprightPosition : kFlippedPosition);
+    Transform* t = body->transform();
+    t->SetLocalEulerAngles(upright ? Vector3{0.0f, 0.0f, 0.0f} : kFlippedRotation);
+    t->SetLocalPosition(upright ? kUprightPosition : kFlippedPosition);
+    const engine::GameObject* end = SqueezeEnd.get();
+    if (upright || !end || !end->transform()->IsChildOf(t)) return;
+    // Turned over, the loop is drawn on the spot it squeezes.
+    t->SetLocalPosition(Vector3::zero());
+    Vector3 place = transform()->InverseTransformPoint(end->transform()->position()) * -1.0f;
+    place.z = 0.0f;
+    t->SetLocalPosition(place);
+}
+
+const AcneMarks* SqueezeNeedle::NextSpot() const {
+    for (const engine::Ref<AcneMarks>& spot : SqueezeTran) {
+        const AcneMarks* s = spot.get();
+        if (s && (isNeedle ? !s->isBeNeedle : !s->isBeShove)) return s;
+    }
+    return nullptr;
 }
 
 // --- the target finder ---
@@ -257,6 +273,7 @@ void SqueezeNeedle::Squeeze() {
         Show(spot->_tran, false);
         Show(spot->_point, true);
         Show(spot->SqueezeEffect, false);
+        Show(spot->VirtualBox, false);  // nothing left to do here
         isDrag = false;
         JudgResult();
     } else if (d > kSquirtDistance) {
@@ -316,8 +333,10 @@ void SqueezeNeedle::JudgResult() {
     if (!allSqueezed) return;
 
     // Every spot is squeezed: the tool ends and the next-tool button shows,
-    // whatever the tool record's end settings say.
+    // whatever the tool record's end settings say. No marker is left on the face.
     judged_ = true;
+    for (const engine::Ref<AcneMarks>& spot : SqueezeTran)
+        if (spot) Show(spot->VirtualBox, false);
     ToolManager::JudgResult();
     if (ToolScreens* screens = Screens()) screens->ShowNextBtn();
 }

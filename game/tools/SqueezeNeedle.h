@@ -64,7 +64,12 @@ public:
     engine::Ref<engine::Image> ScheduleImage;         // progress ring of a prick and a squeeze
     int count = 3;                                    // acne positions asked of the face rig
     engine::Ref<AcneMarks> _NearNeedle;               // the spot being worked
-    FIELDS_WITH_BASE(ToolManager, ani, NeedleTran, isNeedle, SqueezeTran, ScheduleImage, count, _NearNeedle)
+    // The middle of the squeezing end (the loop) on the needle's art, below
+    // NeedleTran; flipped, the needle is placed so that this end sits where
+    // the tool works. Without it the needle takes its default flipped place.
+    ObjectRef SqueezeEnd;
+    FIELDS_WITH_BASE(ToolManager, ani, NeedleTran, isNeedle, SqueezeTran, ScheduleImage, count, _NearNeedle,
+                     SqueezeEnd)
 
     SqueezeNeedle() { speed = 5.0f; }
 
@@ -85,7 +90,14 @@ public:
     engine::IEnumerator IeScheduleImage();
 
     // The tool has ended (every spot squeezed).
-    bool finished() const { return judged_; }
+    bool finished() const override { return judged_; }
+    // The spot the needle should be brought to next: in the needle phase
+    // the first one not pricked yet, then the first one not squeezed yet;
+    // none once every spot is done.
+    const AcneMarks* NextSpot() const;
+    // The world point where the drawn needle works the face (the needle's
+    // point, or the middle of its loop once flipped): the tool's position.
+    engine::Vector3 WorkingPoint() const { return transform()->position(); }
 
     static void RegisterMethods(engine::MethodTable& t) {
         ToolManager::RegisterMethods(t);

@@ -213,6 +213,20 @@ Vector2 TextureProgress::ReadScreenPositionTextureColor(Vector2 screenPoint, Vec
     return {};
 }
 
+namespace {
+
+// Whether the book shows its picture mirrored on each axis: a negative scale
+// on the way to the world, or the display's own flip.
+void MirroredAxes(const engine::GameObject& book, const engine::SpriteRenderer& display, bool& x, bool& y) {
+    const engine::Matrix4x4 m = book.transform()->localToWorldMatrix();
+    x = (m.MultiplyVector(Vector3(1, 0, 0)).x < 0) != display.flipX;
+    y = (m.MultiplyVector(Vector3(0, 1, 0)).y < 0) != display.flipY;
+}
+
+bool Counts(const PixelColor& r, GridCount count) { return count == GridCount::EveryPixel || r.isColor; }
+
+}  // namespace
+
 Vector2 TextureProgress::TexelUnderScreenPoint(const engine::Camera* camera, const engine::GameObject* book,
                                                const Texture2D* texture, Vector2 screenPoint) {
     if (!camera || !book || !texture) return {};
@@ -222,12 +236,51 @@ Vector2 TextureProgress::TexelUnderScreenPoint(const engine::Camera* camera, con
     Vector2 t = ReadScreenPositionTextureColor(screenPoint, Vector2(centre.x, centre.y),
                                                GetWorldToScreenSize(camera, book), texture);
     if (t == Vector2()) return t;
-    const engine::Matrix4x4 m = book->transform()->localToWorldMatrix();
-    const bool mirroredX = (m.MultiplyVector(Vector3(1, 0, 0)).x < 0) != display->flipX;
-    const bool mirroredY = (m.MultiplyVector(Vector3(0, 1, 0)).y < 0) != display->flipY;
+    bool mirroredX = false, mirroredY = false;
+    MirroredAxes(*book, *display, mirroredX, mirroredY);
     if (mirroredX) t.x = static_cast<float>(texture->width()) - t.x;
     if (mirroredY) t.y = static_cast<float>(texture->height()) - t.y;
     return t;
+}
+
+std::optional<Vector3> TextureProgress::TexelWorldPosition(const engine::GameObject* book, const Texture2D* texture,
+                                                           int x, int y) {
+    if (!book || !texture || texture->width() <= 0) return std::nullopt;
+    const auto* display = book->GetComponent<engine::SpriteRenderer>();
+    if (!display) return std::nullopt;
+    // The screen mapping, undone in the world (the tool camera draws the
+    // world at one scale on both axes): both axes by the ratio of the widths,
+    // from the shown box's bottom-left corner.
+    const engine::Bounds b = display->bounds();
+    const float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
+    const float perTexel = b.size().x / w;
+    bool mirroredX = false, mirroredY = false;
+    MirroredAxes(*book, *display, mirroredX, mirroredY);
+    const float u = mirroredX ? w - (x + 0.5f) : x + 0.5f;
+    const float v = mirroredY ? h - (y + 0.5f) : y + 0.5f;
+    const Vector3 lo = b.min();
+    return Vector3(lo.x + u * perTexel, lo.y + v * perTexel, book->transform()->position().z);
+}
+
+std::optional<Vector2> TextureProgress::NearestUnworked(const PixelGrid& grid, Vector2 from, GridCount count) {
+    std::optional<Vector2> best;
+    float bestDistance = 0.0f;
+    for (const PixelColor& r : grid.cells()) {
+        if (r.isFilling || !Counts(r, count)) continue;
+        const float d = (r.PixelPos - from).sqrMagnitude();
+        if (!best || d < bestDistance) {
+            best = r.PixelPos;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+int TextureProgress::UnworkedCount(const PixelGrid& grid, GridCount count) {
+    int n = 0;
+    for (const PixelColor& r : grid.cells())
+        if (!r.isFilling && Counts(r, count)) ++n;
+    return n;
 }
 
 Vector2 TextureProgress::TexelUnderTool(const engine::Camera* camera, const engine::GameObject* book,

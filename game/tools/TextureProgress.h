@@ -36,6 +36,7 @@
 // and the texture uploads only the rectangle they changed.
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -136,6 +137,26 @@ public:
     // manager's tool camera (_camera) and tip (ToolTrans). (0, 0) without them.
     static engine::Vector2 TexelUnderToolTip(const engine::GameObject* book, const engine::Texture2D* texture);
 
+    // Whether a texel from the mappings above lies on the picture: (0, 0) is
+    // their answer for a point off it (no point strictly inside the picture
+    // maps there). A stamp off the picture changes nothing.
+    static bool OnPicture(engine::Vector2 texel) { return !(texel == engine::Vector2::zero()); }
+
+    // --- From a texel back to the world (for whoever steers a tool) -----
+
+    // The world point at the middle of texel (x, y) of `book`'s picture as
+    // the book shows it, mirrored books included: a tip put there works
+    // that texel. None without a book, sprite display or picture.
+    static std::optional<engine::Vector3> TexelWorldPosition(const engine::GameObject* book,
+                                                            const engine::Texture2D* texture, int x, int y);
+    // The texel nearest `from` whose record still counts toward progress
+    // and is not filled yet (with ColouredPixels, only coloured records
+    // count). None when every counted record is filled.
+    static std::optional<engine::Vector2> NearestUnworked(const PixelGrid& grid, engine::Vector2 from,
+                                                         GridCount count);
+    // The number of counted records not filled yet.
+    static int UnworkedCount(const PixelGrid& grid, GridCount count);
+
     // --- Lookup and stamping -----------------------------------------------
 
     // The record at `pos`, or none when `pos` is outside the grid, not a
@@ -147,11 +168,14 @@ public:
     // each offset): `rule(record)` runs for each record inside the grid (and
     // not filled, with skipFilled), in footprint order; a rule that answers
     // bool stops the stamp by answering false. The texture is applied once
-    // at the end. Answers the number of records visited.
+    // at the end. Answers the number of records visited. A texel off the
+    // picture (see OnPicture) stamps nothing: a finger beside the picture
+    // neither changes it nor counts toward any progress.
     template <class Rule>
     static int Stamp(PixelGrid& grid, engine::Texture2D* texture, std::span<const engine::Vector2> modelPos,
                      engine::Vector2 texel, bool skipFilled, Rule&& rule) {
-        if (grid.empty() || !texture || !(std::fabs(texel.x) < kMaxTexel) || !(std::fabs(texel.y) < kMaxTexel))
+        if (grid.empty() || !texture || !OnPicture(texel) || !(std::fabs(texel.x) < kMaxTexel) ||
+            !(std::fabs(texel.y) < kMaxTexel))
             return 0;
         MarkWorked(grid, texture);
         const int tx = static_cast<int>(texel.x), ty = static_cast<int>(texel.y);

@@ -380,9 +380,10 @@ engine::IEnumerator ToolManager::PlayPencilSound() {
 }
 
 engine::IEnumerator ToolManager::PlayShaverLoopSound() {
-    ShaverIsWorking = true;
+    // A shaver shown again after it has finished stays quiet.
+    ShaverIsWorking = !finished();
     while (true) {
-        co_await engine::WaitUntil([this] { return ShaverIsWorking; });
+        co_await engine::WaitUntil([this] { return ShaverIsWorking && !finished(); });
         if (SourceBase* s = Sounds()) s->PlaySound(s->Shaver);
         co_await engine::WaitForSeconds(1.0f);
     }

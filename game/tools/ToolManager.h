@@ -156,6 +156,10 @@ public:
     // button shows. Without EndToNext nothing is reported.
     void EndReport();
 
+    // The tool has done its work (each tool says when). A finished tool
+    // may stay on the face until the level moves on; it no longer hums.
+    virtual bool finished() const { return false; }
+
     // The tool class the animation relay knows this tool by: its registered
     // type name, unless a tool answers for another class.
     virtual const std::string& ToolClassName() const { return TypeName(); }

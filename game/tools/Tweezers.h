@@ -133,7 +133,7 @@ public:
     void NailerEndWork();   // the nailer is done with this stud
 
     // The tool has made its end report.
-    bool finished() const { return judged_; }
+    bool finished() const override { return judged_; }
 
     static void RegisterMethods(engine::MethodTable& t) {
         ToolManager::RegisterMethods(t);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/meta/VibrationController.h"
+#include "game/tools/FacialMask.h"
 #include "game/tools/Shaver.h"
 #include "game/tools/TextureProgress.h"
 #include "game/tools/ToolTestSupport.h"
@@ -43,6 +45,7 @@ protected:
     void SetUp() override {
         ToolTest::SetUp();
         RegisterShaverTypes();
+        RegisterFacialMaskTypes();
         Haptics::ResetCount();
     }
     void TearDown() override {
@@ -254,6 +257,7 @@ TEST_F(ShaverTest, ShaverClearsTheTexelsUnderItsBladeAndLeavesTheRest) {
 TEST_F(ShaverTest, ShaverCompletesAtTheThresholdRestoresHidesAndReportsOnce) {
     ASSERT_TRUE(UseFace(FaceType::KoreaGirlFace));
     MakeSounds();
+    MakeVibration();
     Shaver* shaver = MakeTool<Shaver>(ToolMode::Shaver);
     ASSERT_NE(shaver, nullptr);
     ASSERT_TRUE(shaver->main_tex);
@@ -283,18 +287,30 @@ TEST_F(ShaverTest, ShaverCompletesAtTheThresholdRestoresHidesAndReportsOnce) {
     EXPECT_FALSE(shaver->ShaverIsWorking);
     EXPECT_EQ(screens->nextBtnShown, 1);
     EXPECT_TRUE(screens->nextToolClicks.empty());
+    EXPECT_TRUE(shaver->finished());
+    EXPECT_GT(Haptics::impactCount(), 0);  // it buzzed while it worked
+    Frames(1);
     const int hums = Played("Shaver");
+    const int impacts = Haptics::impactCount();
 
-    // More shaving changes nothing and reports nothing.
+    // The finished shaver stays on the face until the level moves on: more
+    // shaving changes nothing and reports nothing, and it neither hums nor
+    // buzzes, not even when it is put away and shown again.
     const float cleared = shaver->currentFilling;
     DragTipTo(shaver, {book->transform()->position().x, book->transform()->position().y}, 40.0f);
     Hold(60);
     Release();
     Frames(60);
+    shaver->gameObject()->SetActive(false);
+    Frames(1);
+    Show(shaver);
+    Frames(100);
     EXPECT_EQ(shaver->currentFilling, cleared);
     EXPECT_EQ(screens->nextBtnShown, 1);
     EXPECT_TRUE(SamePixels(Pixels(tex), source));
     EXPECT_EQ(Played("Shaver"), hums);
+    EXPECT_EQ(Haptics::impactCount(), impacts);
+    EXPECT_FALSE(shaver->ShaverIsWorking);
 }
 
 TEST_F(ShaverTest, LeavingTheLevelHalfwayPutsThePictureBack) {
@@ -315,23 +331,6 @@ TEST_F(ShaverTest, LeavingTheLevelHalfwayPutsThePictureBack) {
     engine::DestroyImmediate(realFace_);  // the level object goes with the scene
     realFace_ = nullptr;
     EXPECT_TRUE(SamePixels(Pixels(*tex), source));
-}
-
-TEST_F(ShaverTest, ShaverTipOffThePictureChangesNothing) {
-    ASSERT_TRUE(UseFace(FaceType::KoreaGirlFace));
-    Shaver* shaver = MakeTool<Shaver>(ToolMode::Shaver);
-    ASSERT_NE(shaver, nullptr);
-    ASSERT_TRUE(shaver->main_tex);
-    const std::vector<Color> source = Pixels(*shaver->main_tex);
-    Show(shaver);
-    // Up past the picture's right side, then held there.
-    Press();
-    const Vector3 start = Tip(shaver);
-    DragTipTo(shaver, {start.x, 1.5f}, 50.0f);
-    Hold(30);
-    Release();
-    EXPECT_EQ(shaver->currentFilling, 0.0f);
-    EXPECT_TRUE(SamePixels(Pixels(*shaver->main_tex), source));
 }
 
 // --- the hum and the buzz ---
@@ -480,32 +479,135 @@ TEST_F(ShaverTest, BeardPaintsTheFoamThenTheRazorShavesItOff) {
     EXPECT_TRUE(SamePixels(Pixels(tex), whole));
 }
 
-TEST_F(ShaverTest, BeardTipOffThePictureStampsAroundItsBottomLeftTexel) {
-    ASSERT_TRUE(UseFace(FaceType::AfricaManFace));
-    Beard* beard = MakeTool<Beard>(ToolMode::Beard);
-    ASSERT_NE(beard, nullptr);
-    ASSERT_TRUE(beard->main_tex);
-    Show(beard);
-    // Straight up from the anchor past the picture, then held above it.
-    Press();
-    const Vector3 start = Tip(beard);
-    DragTipTo(beard, {start.x, 1.5f}, 50.0f);
-    DragTipTo(beard, {0.0f, 1.5f}, 50.0f);
-    ASSERT_EQ(TextureProgress::TexelUnderToolTip(beard->Book.get(), beard->main_tex.get()), Vector2::zero());
-    Hold(12);
-    Release();
-    // The corner's texels have had their ten stamps; the picture's middle,
-    // far from the finger's way, is untouched.
-    for (const Vector2 p : {Vector2{0, 0}, Vector2{5, 5}, Vector2{10, 2}}) {
-        const PixelColor* r = beard->allcolorOut.At(int(p.x), int(p.y));
-        ASSERT_NE(r, nullptr);
-        EXPECT_TRUE(r->isFilling) << p.x << "," << p.y;
-        EXPECT_NEAR(r->_a, r->_color.a, 1e-4f);
+// --- a finger beside the picture, for every tool on the pixel grid ---
+
+TEST_F(ShaverTest, AFingerBesideThePictureChangesNoTexelAndCountsNothing) {
+    struct Case {
+        const char* name;
+        FaceType face;
+        ToolMode mode;
+        bool razor = false;  // the beard's second stage
+    };
+    const Case cases[] = {
+        {"shaver", FaceType::KoreaGirlFace, ToolMode::Shaver},
+        {"sprinkler", FaceType::KoreaGirlFace, ToolMode::Sprinkler},
+        {"beard foam", FaceType::AfricaManFace, ToolMode::Beard},
+        {"beard razor", FaceType::AfricaManFace, ToolMode::Beard, true},
+        {"facial mask", FaceType::KoreaGirlFace, ToolMode::FacialMask},
+        {"blush", FaceType::KoreaGirlFace, ToolMode::Blush},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(UseFace(c.face));
+        // What every tool on the grid has: its picture, book, grid and count.
+        ToolManager* tool = nullptr;
+        PixelGrid* grid = nullptr;
+        engine::Texture2D* tex = nullptr;
+        GameObject* book = nullptr;
+        std::function<float()> progress;
+        if (c.mode == ToolMode::Beard) {
+            Beard* beard = MakeTool<Beard>(c.mode);
+            ASSERT_NE(beard, nullptr);
+            tool = beard;
+            grid = &beard->allcolorOut;
+            tex = beard->main_tex.get();
+            book = beard->Book.get();
+            progress = [beard] { return beard->_currentFilling; };
+            Show(beard);
+            if (c.razor) {
+                // The foam is done: the razor comes in and shaves from 0.
+                beard->_currentFilling = beard->_AllFilling;
+                beard->JudgResult();
+                ASSERT_FALSE(beard->isOintment);
+                for (int i = 0; i < 100 && beard->isPlayAni; ++i) Frames(1);
+                ASSERT_FALSE(beard->isPlayAni);
+            }
+        } else if (c.mode == ToolMode::Shaver || c.mode == ToolMode::Sprinkler) {
+            Shaver* shaver = MakeTool<Shaver>(c.mode);
+            ASSERT_NE(shaver, nullptr);
+            tool = shaver;
+            grid = &shaver->allcolorOut;
+            tex = shaver->main_tex.get();
+            book = shaver->Book.get();
+            progress = [shaver] { return shaver->currentFilling; };
+            Show(shaver);
+        } else {
+            FacialMask* mask = MakeTool<FacialMask>(c.mode);
+            ASSERT_NE(mask, nullptr);
+            tool = mask;
+            grid = &mask->allcolorOut;
+            tex = mask->main_tex.get();
+            book = mask->Book.get();
+            progress = [mask] { return mask->currentFilling; };
+            Show(mask);
+        }
+        ASSERT_TRUE(tex && book && !grid->empty());
+        ASSERT_FALSE(tool->ShowDressUpUI);
+
+        // A coloured texel near the middle, and where its world point is.
+        const std::optional<Vector2> texel = TextureProgress::NearestUnworked(
+            *grid, {grid->width() / 2.0f, grid->height() / 2.0f}, GridCount::ColouredPixels);
+        ASSERT_TRUE(texel);
+        const std::optional<Vector3> spot = TextureProgress::TexelWorldPosition(book, tex, int(texel->x), int(texel->y));
+        ASSERT_TRUE(spot);
+        const engine::Bounds b = book->GetComponent<engine::SpriteRenderer>()->bounds();
+        const Vector2 beside{b.center.x, b.max().y + 0.8f};
+        const std::vector<engine::Color32> untouched = tex->GetPixels32();
+        const auto off = [&] { return TextureProgress::TexelUnderToolTip(book, tex) == Vector2::zero(); };
+
+        // Brought beside the picture, then pressed, held and moved there.
+        const Vector3 tip = Tip(tool);
+        tool->transform()->SetPosition(tool->transform()->position() + Vector3{beside.x - tip.x, beside.y - tip.y, 0});
+        ASSERT_TRUE(off());
+        Press();
+        Hold(15);
+        DragTipTo(tool, {beside.x + 0.3f, beside.y}, 10.0f);
+        DragTipTo(tool, beside, 10.0f);
+        Release();
+        EXPECT_EQ(progress(), 0.0f);
+        EXPECT_TRUE(tex->GetPixels32() == untouched) << "a texel changed while the finger was beside the picture";
+
+        // A press that starts on the picture and drags off it: the picture
+        // changes along the way only, never in the corner the way is far from.
+        Press();
+        DragTipTo(tool, {spot->x, spot->y}, 60.0f);
+        const Vector2 under = TextureProgress::TexelUnderToolTip(book, tex);
+        EXPECT_NEAR(under.x, texel->x + 0.5f, 2.0f);
+        EXPECT_NEAR(under.y, texel->y + 0.5f, 2.0f);
+        Hold(2);
+        DragTipTo(tool, beside, 100.0f);
+        ASSERT_TRUE(off());
+        const float counted = progress();
+        Hold(15);
+        DragTipTo(tool, {beside.x + 0.3f, beside.y}, 10.0f);
+        Release();
+        EXPECT_EQ(progress(), counted);
+        const std::vector<engine::Color32> after = tex->GetPixels32();
+        int cornerChanged = 0, cornerCounted = 0;
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 12; ++x) {
+                cornerChanged += after[size_t(y) * tex->width() + x] == untouched[size_t(y) * tex->width() + x] ? 0 : 1;
+                cornerCounted += grid->At(x, y)->isFilling ? 1 : 0;
+            }
+        EXPECT_EQ(cornerChanged, 0);
+        EXPECT_EQ(cornerCounted, 0);
+        const std::vector<engine::Color32> pixels = after;
+
+        // Back on the picture, on a texel not worked yet, the tool works again.
+        const std::optional<Vector2> next = TextureProgress::NearestUnworked(*grid, *texel, GridCount::ColouredPixels);
+        ASSERT_TRUE(next);
+        const std::optional<Vector3> nextSpot = TextureProgress::TexelWorldPosition(book, tex, int(next->x), int(next->y));
+        ASSERT_TRUE(nextSpot);
+        Press();
+        DragTipTo(tool, {nextSpot->x, nextSpot->y}, 60.0f);
+        Hold(20);
+        Release();
+        EXPECT_GT(progress(), counted);
+        EXPECT_FALSE(tex->GetPixels32() == pixels);
+
+        engine::DestroyImmediate(realFace_);  // the picture goes back for the next case
+        realFace_ = nullptr;
     }
-    const int mx = beard->main_tex->width() / 2, my = beard->main_tex->height() / 2;
-    EXPECT_FALSE(beard->allcolorOut[mx][my].isFilling);
-    EXPECT_EQ(beard->allcolorOut[mx][my]._a, 0.0f);
-    beard->Restore();
 }
 
 TEST_F(ShaverTest, ABeardWithoutItsRazorPatternOrIntroStillShavesAfterALogLine) {

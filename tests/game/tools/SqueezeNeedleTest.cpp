@@ -13,6 +13,7 @@
 #include "game/core/LevelManager.h"
 #include "game/meta/VibrationController.h"
 #include "game/tools/SqueezeNeedle.h"
+#include "game/tools/ToolProps.h"
 #include "game/tools/ToolTestSupport.h"
 
 namespace salon::testing {
@@ -197,6 +198,14 @@ TEST_F(SqueezeNeedleTest, TheNeedlePricksThenSqueezesEverySpotAndEndsOnce) {
     EXPECT_EQ(Progress(icon), "0/3");
     ASSERT_TRUE(tool->NeedleTran);
     EXPECT_EQ(tool->NeedleTran->transform()->localPosition(), Vector3(0.0f, 2.32f, 0.0f));
+    // Upright, the needle's point is drawn where the tool works.
+    const auto* art = tool->NeedleTran->GetComponentInChildren<engine::SpriteRenderer>();
+    ASSERT_NE(art, nullptr);
+    {
+        const Vector3 at = tool->WorkingPoint();
+        EXPECT_NEAR(art->bounds().min().y, at.y, 0.05f);
+        EXPECT_NEAR(art->bounds().center.x, at.x, 0.05f);
+    }
     for (const auto& spot : tool->SqueezeTran) EXPECT_TRUE(spot->VirtualBox->activeSelf());
 
     // Needle phase.
@@ -236,7 +245,17 @@ TEST_F(SqueezeNeedleTest, TheNeedlePricksThenSqueezesEverySpotAndEndsOnce) {
     EXPECT_FALSE(tool->isNeedle);
     EXPECT_EQ(Progress(icon), "0/3");
     EXPECT_EQ(tool->NeedleTran->transform()->localEulerAngles(), Vector3(-180.0f, 0.0f, 0.0f));
-    EXPECT_EQ(tool->NeedleTran->transform()->localPosition(), Vector3(-0.054f, 2.162f, 0.0f));
+    // Turned over, the loop is drawn around the point where the tool works,
+    // the handle above it (not a hand's width above the spot it squeezes).
+    {
+        ASSERT_TRUE(tool->SqueezeEnd);
+        const Vector3 at = tool->WorkingPoint();
+        EXPECT_LT(Vector3::Distance(tool->SqueezeEnd->transform()->position(), at), 0.01f);
+        const engine::Bounds drawn = art->bounds();
+        EXPECT_NEAR(drawn.min().y, at.y - 0.2f, 0.06f);
+        EXPECT_GT(drawn.max().y, at.y + 2.0f);
+        EXPECT_NEAR(drawn.center.x, at.x, 0.05f);
+    }
     for (const auto& spot : tool->SqueezeTran) EXPECT_TRUE(spot->VirtualBox->activeSelf());
     Frames(30);  // the pause before squeezing
 
@@ -269,6 +288,7 @@ TEST_F(SqueezeNeedleTest, TheNeedlePricksThenSqueezesEverySpotAndEndsOnce) {
         EXPECT_FALSE(spot->_tran->activeSelf());
         EXPECT_TRUE(spot->_point->activeSelf());
         EXPECT_FALSE(spot->SqueezeEffect->activeSelf());
+        EXPECT_FALSE(spot->VirtualBox->activeSelf()) << "a squeezed spot asks for nothing more";
         Lift();
         if (i < 2) {
             EXPECT_FALSE(tool->finished());
@@ -278,6 +298,7 @@ TEST_F(SqueezeNeedleTest, TheNeedlePricksThenSqueezesEverySpotAndEndsOnce) {
     EXPECT_GT(Haptics::impactCount(), 0);
     EXPECT_TRUE(tool->finished());
     EXPECT_EQ(Progress(icon), "tick");
+    for (const auto& spot : tool->SqueezeTran) EXPECT_FALSE(spot->VirtualBox->activeSelf());
     EXPECT_EQ(screens->nextBtnShown, 1);
     EXPECT_TRUE(screens->nextToolClicks.empty());
 
@@ -449,6 +470,12 @@ TEST_F(SqueezeNeedleTest, TheSecondLevelIsPlayedWithTheNeedleOnItsFace) {
     for (size_t i = 0; i < tool->SqueezeTran.size(); ++i) SqueezeOut(tool);
     EXPECT_TRUE(tool->finished());
     EXPECT_EQ(screens->nextBtnShown, 1);
+    // The needle has finished: no hint circle is left anywhere on the face.
+    Frames(30);
+    std::vector<std::string> markers;
+    for (const VirtualBox* box : face->GetComponentsInChildren<VirtualBox>(false))
+        markers.push_back(box->gameObject()->name + " under " + box->transform()->parent()->gameObject()->name);
+    EXPECT_TRUE(markers.empty()) << markers.front();
 }
 
 TEST_F(SqueezeNeedleTest, EveryLevelsNeedleFindsThreeAcnePositionsOnItsFace) {

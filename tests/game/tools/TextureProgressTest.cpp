@@ -399,7 +399,8 @@ TEST_F(TextureProgressTest, StampAtTheTextureEdgesTouchesOnlyTexelsInside) {
         int visited;
     };
     const Case cases[] = {
-        {"outside gives the bottom-left corner", {0, 0}, 9},
+        {"off the picture: nothing", {0, 0}, 0},
+        {"bottom-left texel", {0.5f, 0.5f}, 9},
         {"left edge", {1.5f, 20}, 20},
         {"top right corner", {31.9f, 31.9f}, 9},
         {"bottom edge", {10, 0.4f}, 15},
