@@ -1,7 +1,8 @@
 #pragma once
 // The screens around the make-over that are reached from the start screen:
-// the salon store, the tool skins and the photo album, their buttons on the
-// start screen, and the skin picker on the tool screen.
+// the salon store, the tool skins, the photo album and the settings, their
+// buttons on the start screen, the skin picker on the tool screen, and the
+// tips shown over every screen.
 #include "engine/core/Transform.h"
 
 namespace salon {

@@ -8,9 +8,11 @@
 #include "game/core/StartUI.h"
 #include "game/core/UIManager.h"
 #include "game/meta/AlbumUI.h"
+#include "game/meta/SettingPanel.h"
 #include "game/meta/SkinUI.h"
 #include "game/meta/StoreFront.h"
 #include "game/meta/StoreUI.h"
+#include "game/meta/TipsUI.h"
 
 namespace salon {
 
@@ -23,6 +25,7 @@ using namespace screens;
 namespace {
 
 constexpr Vector2 kCentre{0.5f, 0.5f};
+constexpr Vector2 kTopLeft{0.0f, 1.0f};
 constexpr Vector2 kTopRight{1.0f, 1.0f};
 constexpr Vector2 kBottomRight{1.0f, 0.0f};
 
@@ -56,9 +59,21 @@ void BuildMetaScreens(UIManager* ui, Transform* canvas) {
         });
     MakeKeyLabel("Label", albumButton->transform(), "Album", 22, kCentre, {0, -72}, {160, 30});
 
+    // Sound and vibration, over the start screen.
+    SettingPanel* settings = SettingPanel::Build(canvas);
+    Ref<SettingPanel> settingsRef(settings);
+    engine::Button* settingsButton =
+        MakeButton("SettingsBtn", startScreen, "Button/Settings", kTopLeft, {80, -440}, {110, 116}, [settingsRef] {
+            if (SettingPanel* p = settingsRef.get()) p->gameObject()->SetActive(true);
+        });
+    MakeKeyLabel("Label", settingsButton->transform(), "Settings", 22, kCentre, {0, -72}, {160, 30});
+
     // The skin picker belongs to the tool screen and goes with it.
     Transform* toolScreen = ui->gameUI ? ui->gameUI->transform() : canvas;
     ChangSkin::Build(toolScreen);
+
+    // Purchase and free tips, over every screen of the scene.
+    TipsUI::Build(canvas);
 }
 
 }  // namespace salon

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 
 namespace salon {
 
@@ -25,6 +26,11 @@ public:
     void ClickVibrate(bool isVibrate);
     void OnClose();
     void Refresh();
+
+    // Builds the panel under an interface canvas, hidden: a switch for the
+    // sound and one for vibration, each showing On or Off, and a close
+    // button.
+    static SettingPanel* Build(engine::Transform* canvas);
 
     static void RegisterMethods(engine::MethodTable& t) {
         t.Add("ClickSound", &SettingPanel::ClickSound);

@@ -133,10 +133,10 @@ void StoreFront::JudgUnclockCoin() {
     if (affordable && GameData::EventLevelId >= kStoreOpensFromLevel && ui) ui->ShowStoreUI(true);
 }
 
-void StoreFront::ClickUpgradeStore(int SectionId, bool isVideo) {
+bool StoreFront::ClickUpgradeStore(int SectionId, bool isVideo) {
     for (Section& s : sections) {
         if (s.id != SectionId || s.level >= s.HighestLevel() || s.level < 0) continue;
-        if (!isVideo && !GameData::UpdateCoin(-s.SectionObj[s.level + 1].UnclockCoin)) return;
+        if (!isVideo && !GameData::UpdateCoin(-s.SectionObj[s.level + 1].UnclockCoin)) return false;
         s.level += 1;
         PlayerPrefs::SetInt(LevelKey(s.id), s.level);
         if (s.id >= 0 && s.id < static_cast<int>(upgradeEffect.size()) && upgradeEffect[s.id])
@@ -144,8 +144,9 @@ void StoreFront::ClickUpgradeStore(int SectionId, bool isVideo) {
         SetStore(false);
         if (BuyEffect) BuyEffect->SetActive(true);
         if (VibrationController* v = VibrationController::instance.get()) v->Impact();
-        return;
+        return true;
     }
+    return false;
 }
 
 void RegisterStoreTypes() {

@@ -64,7 +64,8 @@ public:
     bool LoadSections();
     void InitStore();
     void SetStore(bool isInit);
-    void ClickUpgradeStore(int SectionId, bool isVideo);
+    // True when the section moved up a level.
+    bool ClickUpgradeStore(int SectionId, bool isVideo);
     void JudgUnclockCoin();
 
     static std::string LevelKey(int id) { return "Section" + std::to_string(id) + "Level"; }

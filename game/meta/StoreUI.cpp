@@ -14,11 +14,11 @@
 #include "engine/ui/Layout.h"
 #include "game/LMSDKPackage/Scripts/SDKFramework/SDKBinding.h"
 #include "game/core/GameData.h"
-#include "game/core/GameManager.h"
-#include "game/core/LevelItem.h"
 #include "game/core/PrefKeys.h"
-#include "game/meta/XLocalization.h"
+#include "game/core/UIManager.h"
 #include "game/meta/MetaLayout.h"
+#include "game/meta/TipsUI.h"
+#include "game/meta/XLocalization.h"
 
 namespace salon {
 
@@ -29,6 +29,10 @@ using engine::Vector2;
 namespace {
 
 StoreFront* Front() { return engine::FindObjectOfType<StoreFront>(); }
+
+void Tip(TipsType type) {
+    if (TipsUI::OnShowTips.HasListeners()) TipsUI::OnShowTips.Invoke(type);
+}
 
 }  // namespace
 
@@ -51,6 +55,7 @@ void StoreItem::Init(const Section& section) {
     if (image_Sprite && StoreId >= 0 && StoreId < static_cast<int>(StoreSprite.size()))
         image_Sprite->sprite = StoreSprite[StoreId];
     const bool belowTop = section.level < section.HighestLevel() && section.level >= 0;
+    tooDear_ = false;
     if (engine::Random::Range(0, 10) == 0 && belowTop &&
         engine::PlayerPrefs::GetInt(StoreFront::VideoKey(StoreId), 0) == 0)
         isVideo = true;  // the offer stays until it is used
@@ -65,6 +70,7 @@ void StoreItem::Init(const Section& section) {
         const bool affordable = money <= GameData::CoinFloat;
         if (GameObject* state = (affordable ? CanObj : NotObj).get()) state->SetActive(true);
         isCanClcik = affordable;
+        tooDear_ = !affordable;
         if (txt_Money) txt_Money->text = "$ " + StoreUI::PlainNumber(money);
     } else {
         if (NotObj) NotObj->SetActive(true);
@@ -74,7 +80,11 @@ void StoreItem::Init(const Section& section) {
 }
 
 void StoreItem::Click() {
-    if (!isCanClcik) return;
+    if (!isCanClcik) {
+        // A card at its top says MAX and stays still; one too dear says why.
+        if (tooDear_) Tip(TipsType::PurchaseFailed);
+        return;
+    }
     const bool video = isVideo;
     if (video) {
         engine::Ref<StoreItem> self(this);
@@ -84,8 +94,10 @@ void StoreItem::Click() {
             },
             "奖励_商店装饰升级");
     } else {
-        if (StoreFront* front = Front()) front->ClickUpgradeStore(StoreId, false);
+        StoreFront* front = Front();
+        const bool bought = front && front->ClickUpgradeStore(StoreId, false);
         PlayPressed();
+        Tip(bought ? TipsType::PurchaseSuccessful : TipsType::PurchaseFailed);
     }
     SDKBinding::Get()->Analystic_EventCount(
         "mirabo_game_buttonclick",
@@ -102,8 +114,10 @@ void StoreItem::CallBack(bool Success) {
     else
         GameData::SetLastDateTime(engine::DateTime::Now().AddSeconds(GameData::AdsTime));
     isVideo = false;
-    if (StoreFront* front = Front()) front->ClickUpgradeStore(StoreId, true);
+    StoreFront* front = Front();
+    const bool upgraded = front && front->ClickUpgradeStore(StoreId, true);
     engine::PlayerPrefs::SetInt(StoreFront::VideoKey(StoreId), 1);
+    if (upgraded) Tip(TipsType::PurchaseSuccessful);
 }
 
 void StoreItem::PlayPressed() {
@@ -137,6 +151,7 @@ void StoreUI::InitDressUp(const std::vector<Section>& sections) {
         GameObject* copy = engine::Instantiate(templ->gameObject(), into->transform());
         auto* card = copy ? copy->GetComponent<StoreItem>() : nullptr;
         if (!card) continue;
+        BindCard(card);
         copy->SetActive(true);
         card->StoreId = s.id;
         card->Init(s);
@@ -151,10 +166,44 @@ void StoreUI::UpdateStore(const std::vector<Section>& sections) {
             if (card && card->StoreId == s.id) card->Init(s);
 }
 
+void StoreUI::BindCard(StoreItem* card) {
+    auto* button = card->gameObject()->GetComponent<engine::Button>();
+    if (!button) return;
+    // A copy comes with the template's listeners; each card answers for itself.
+    button->onClick.RemoveAllListeners();
+    engine::Ref<StoreItem> self(card);
+    button->onClick.AddListener([self] {
+        if (StoreItem* it = self.get()) it->Click();
+    });
+}
+
+void StoreUI::OnEnable() {
+    // Opening from the start screen puts it away first; any other screen
+    // that is still up is the one to come back to.
+    openedOver_.clear();
+    UIManager* ui = UIManager::instance.get();
+    if (!ui) return;
+    const engine::Ref<GameObject> screens[] = {
+        ui->gameUI ? engine::Ref<GameObject>(ui->gameUI->gameObject()) : engine::Ref<GameObject>(),
+        ui->resultUI, ui->dressUpUI, ui->ornamentsUI, ui->sSpecialUI};
+    for (const auto& screen : screens)
+        if (screen && screen.get() != gameObject() && screen->activeSelf()) openedOver_.push_back(screen);
+}
+
 void StoreUI::ClickNext() {
-    GameManager* gm = GameManager::instance.get();
-    if (gm && gm->currentLevel) gm->currentLevel->NextFaceClick();
+    std::vector<engine::Ref<GameObject>> back;
+    back.swap(openedOver_);
+    bool overAnother = false;
+    for (const auto& screen : back)
+        if (screen) overAnother = true;
+    UIManager* ui = UIManager::instance.get();
+    if (ui && !overAnother && ui->storeUI.get() == gameObject()) {
+        ui->ShowStoreUI(false);  // the start screen, as the player left it
+        return;
+    }
     gameObject()->SetActive(false);
+    for (const auto& screen : back)
+        if (screen) screen->SetActive(true);
 }
 
 // --- the screen's layout ---
@@ -188,11 +237,8 @@ StoreItem* CardTemplate(engine::Transform* parent, const std::vector<Section>& s
         if (static_cast<int>(item->StoreSprite.size()) <= s.id) item->StoreSprite.resize(s.id + 1);
         if (s.id >= 0) item->StoreSprite[s.id] = engine::Resources::TryLoad<engine::Sprite>(s.card);
     }
-    auto* button = card->gameObject()->AddComponent<engine::Button>();
-    engine::Ref<StoreItem> self(item);
-    button->onClick.AddListener([self] {
-        if (StoreItem* it = self.get()) it->Click();
-    });
+    // Each card made from it is bound to itself when it is made.
+    card->gameObject()->AddComponent<engine::Button>();
     card->gameObject()->SetActive(false);
     return item;
 }
@@ -218,9 +264,10 @@ StoreUI* StoreUI::Build(engine::Transform* canvas, const std::vector<Section>& s
     layout->constraintCount = 2;
     layout->childAlignment = engine::TextAnchor::UpperCenter;
 
+    // Back to where the store was opened from.
     RectTransform* next = Element("Next", root->transform(), {300, 110}, {0.5f, 0.0f}, {0, 90});
-    Picture(next, "Texture/UI/Button/StartWide", true);
-    Localized(Label(Element("Label", next->transform(), {280, 90}), 40, engine::Color::white()), "Start");
+    Picture(next, "Texture/UI/Button/PillPink", true);
+    Localized(Label(Element("Label", next->transform(), {280, 90}), 40, engine::Color::white()), "Back");
     auto* nextButton = next->gameObject()->AddComponent<engine::Button>();
 
     auto* ui = root->AddComponent<StoreUI>();

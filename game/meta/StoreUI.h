@@ -35,10 +35,15 @@ public:
     static void RegisterMethods(engine::MethodTable& t) { t.Add("Click", &StoreItem::Click); }
 
     void Init(const Section& section);
+    // A tap on the card: an upgrade by coins or by video. A card too dear
+    // for the balance says so with the purchase-failed tip.
     void Click();
     void CallBack(bool Success);
     // The card's press: a short squeeze.
     void PlayPressed();
+
+private:
+    bool tooDear_ = false;  // below its top, but dearer than the balance
 };
 
 class StoreUI : public engine::Component {
@@ -52,8 +57,13 @@ public:
 
     static void RegisterMethods(engine::MethodTable& t) { t.Add("ClickNext", &StoreUI::ClickNext); }
 
+    void OnEnable() override;
+
     void InitDressUp(const std::vector<Section>& sections);
     void UpdateStore(const std::vector<Section>& sections);
+    // The store's button: closes the store and goes back to where the
+    // player was when it opened (the start screen, or the screen it was
+    // opened over).
     void ClickNext();
 
     // A coin balance as the cards and counters show it: a plain number.
@@ -65,6 +75,11 @@ public:
 
 private:
     void ShowCoins();
+    // Points a card's button at that card.
+    static void BindCard(StoreItem* card);
+
+    // The main screens that were up when the store opened.
+    std::vector<engine::Ref<engine::GameObject>> openedOver_;
 };
 
 }  // namespace salon

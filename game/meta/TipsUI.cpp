@@ -2,7 +2,10 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "game/meta/MetaLayout.h"
 #include "game/meta/SystemLanguage.h"
 
 namespace salon {
@@ -80,6 +83,43 @@ void TipsUI::ShowTipsByType(TipsType type) {
 
 void TipsUI::ShowTipsText(const std::string& title, const std::string& info) {
     Show(textUI.get(), title.empty() ? "Tips" : title, info.empty() ? "..." : info);
+}
+
+// --- the tips' layout ---
+
+namespace {
+
+using namespace metaui;
+using engine::RectTransform;
+
+// Drawn over every screen of its canvas, whichever comes later.
+constexpr int kTipsSortingOrder = 100;
+
+TipBase* Panel(const char* name, engine::Transform* parent, engine::Color titleColour) {
+    RectTransform* rt = Element(name, parent, {560, 300}, {0.5f, 0.5f}, {0, 120});
+    engine::GameObject* go = rt->gameObject();
+    go->SetActive(false);
+    Picture(rt, "Texture/UI/Panel/Tip", true);
+    Label(Element("title", rt->transform(), {460, 70}, {0.5f, 1.0f}, {0, -70}), 46, titleColour)->fontStyle =
+        engine::FontStyle::Bold;
+    Label(Element("info", rt->transform(), {480, 130}, {0.5f, 0.5f}, {0, -36}), 32);
+    ButtonAt("close", rt->transform(), "Texture/UI/Button/Close", {76, 80}, {1.0f, 1.0f}, {-22, -22});
+    return go->AddComponent<TipBase>();
+}
+
+}  // namespace
+
+TipsUI* TipsUI::Build(engine::Transform* canvas) {
+    RectTransform* rt = FullScreen("TipsUI", canvas);
+    engine::GameObject* root = rt->gameObject();
+    auto* layer = root->AddComponent<engine::Canvas>();
+    layer->overrideSorting = true;
+    layer->sortingOrder = kTipsSortingOrder;
+    auto* tips = root->AddComponent<TipsUI>();
+    tips->textUI = Panel("textUI", rt->transform(), kInk);
+    tips->buySucc = Panel("buySucc", rt->transform(), engine::Color{0.2f, 0.58f, 0.36f, 1.0f});
+    tips->butFail = Panel("butFail", rt->transform(), engine::Color{0.82f, 0.3f, 0.38f, 1.0f});
+    return tips;
 }
 
 }  // namespace salon

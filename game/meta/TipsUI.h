@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "game/util/Multicast.h"
 
@@ -50,6 +51,10 @@ public:
     void ShowTipsByType(TipsType type);
     void ShowTipsText(const std::string& title, const std::string& info);
     static bool IsChinese();
+
+    // Builds the tips over everything else of an interface canvas: the free
+    // tip and the two purchase tips, each hidden until raised.
+    static TipsUI* Build(engine::Transform* canvas);
 
 private:
     static void Show(TipBase* panel, const std::string& title, const std::string& info);
