@@ -78,6 +78,39 @@ std::string Stamp() {
 
 }  // namespace
 
+bool ScreenshotDirectory::IsPlainFileName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    if (name.find_first_of("/\\") != std::string::npos) return false;
+    return fs::path(name).filename().string() == name;
+}
+
+std::optional<std::string> ScreenshotDirectory::PhotoFile(const DataInfo& info) {
+    if (!IsPlainFileName(info.fileName)) return std::nullopt;
+    const fs::path id(info.dataID);
+    for (const fs::path& part : id)
+        if (part == "..") return std::nullopt;
+    const std::string file = engine::Paths::DataDir() + "/" + info.fileName;
+    // The same file however the folder was written ("a//b", "./a", relative).
+    std::error_code e1, e2;
+    const fs::path want = fs::absolute(fs::path(file), e1).lexically_normal();
+    const fs::path have = fs::absolute(id, e2).lexically_normal();
+    if (e1 || e2 || want != have) return std::nullopt;
+    return file;
+}
+
+namespace {
+
+// Entries that do not name a photo of the data folder stay in the list (the
+// player's bytes are in them) but are never opened or shown.
+void ReportStrangers(const Data& data, const std::string& file) {
+    for (const DataInfo& info : data.dataInfos)
+        if (!ScreenshotDirectory::PhotoFile(info))
+            Debug::LogError("Album list " + file + ": entry \"" + info.dataID + "\" (" + info.fileName +
+                            ") is not a photo of the data folder; it is not shown");
+}
+
+}  // namespace
+
 bool ScreenshotDirectory::Read() {
     const std::string file = FilePath();
     if (!engine::File::Exists(file)) {
@@ -92,6 +125,7 @@ bool ScreenshotDirectory::Read() {
     }
     if (auto parsed = ParseAlbum(*text)) {
         mydata = std::move(*parsed);
+        ReportStrangers(mydata, file);
         return true;
     }
     // Kept aside, never overwritten: the player's photos may still be in it.
@@ -178,23 +212,40 @@ void AlbumUI::OnDestroy() {
 
 void AlbumUI::AddData(const std::vector<std::uint8_t>& bytes, const std::string& obj) {
     if (!screenshotDirectory) return;
+    if (!ScreenshotDirectory::IsPlainFileName(obj)) {
+        Debug::LogError("Album photo name \"" + obj + "\" is not a plain file name; not listed");
+        return;
+    }
     const std::string id = engine::Paths::DataDir() + "/" + obj;
-    for (const DataInfo& info : screenshotDirectory->mydata.dataInfos)
-        if (info.dataID == id) {
+    auto& list = screenshotDirectory->mydata.dataInfos;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        const auto file = ScreenshotDirectory::PhotoFile(*it);
+        if (it->dataID != id && !(file && *file == id)) continue;
+        if (it->bytes == bytes) {
             Debug::LogError("Have data : " + id);
             return;
         }
-    screenshotDirectory->mydata.dataInfos.push_back({id, obj, bytes});
+        // The file went round to a new photo: the older one in it leaves the album.
+        Debug::Log("Album photo " + obj + " is a new photo; it replaces the older one of that file");
+        list.erase(it);
+        break;
+    }
+    list.push_back({id, obj, bytes});
     screenshotDirectory->Save();
 }
 
 namespace {
 
-// The photo in its file, or a 2 x 2 stand-in when the file is gone.
-std::shared_ptr<engine::Texture2D> LoadPhoto(const std::string& file) {
+// The photo in its file, or a 2 x 2 stand-in when the file is gone. A file
+// that has since gone round to a photo the album does not list shows the
+// album's own copy of its photo.
+std::shared_ptr<engine::Texture2D> LoadPhoto(const std::string& file, const std::vector<std::uint8_t>& listed) {
     auto picture = std::make_shared<engine::Texture2D>(2, 2);
     if (!engine::File::Exists(file)) return picture;
-    if (auto bytes = engine::File::ReadAllBytes(file); !bytes || !picture->LoadImage(*bytes)) {
+    auto bytes = engine::File::ReadAllBytes(file);
+    const std::vector<std::uint8_t>* png = bytes ? &*bytes : nullptr;
+    if (png && !listed.empty() && *png != listed) png = &listed;
+    if (!png || !picture->LoadImage(*png)) {
         Debug::LogWarning("Album photo " + file + " could not be read");
         picture = std::make_shared<engine::Texture2D>(2, 2);
     }
@@ -231,18 +282,20 @@ void AlbumUI::BuildGrid() {
         }
     items.clear();
     const auto& list = screenshotDirectory ? screenshotDirectory->mydata.dataInfos : std::vector<DataInfo>{};
-    if (none) none->SetActive(list.empty());
     engine::Ref<AlbumUI> self(this);
     for (const DataInfo& info : list) {
+        const auto file = ScreenshotDirectory::PhotoFile(info);
+        if (!file) continue;  // reported when the list was read
         AlbumItem* item = TakeItem(delete_, album_item.get(), album_parent.get());
         if (!item) break;
         items.emplace_back(item);
-        item->Oninit(info.dataID, LoadPhoto(info.dataID));
+        item->Oninit(info.dataID, LoadPhoto(*file, info.bytes));
         const std::string path = info.dataID;
         item->AddListener([self, path] {
             if (self) self->StartCoroutine(self->OpenDetails(path));
         });
     }
+    if (none) none->SetActive(items.empty());
 }
 
 void AlbumUI::BuildStrip() {
@@ -328,8 +381,12 @@ void AlbumUI::SaveOnPhone() {
     Debug::Log(newest.dataID);
     // Only a plain file name from the list goes into the pictures folder.
     const std::string fileName = fs::path(newest.fileName).filename().string();
-    if (fileName.empty() || fileName == "." || fileName == ".." || fileName != newest.fileName) {
+    if (!ScreenshotDirectory::IsPlainFileName(newest.fileName)) {
         Debug::LogError("Album photo name \"" + newest.fileName + "\" is not a plain file name; not copied");
+        return;
+    }
+    if (!ScreenshotDirectory::PhotoFile(newest)) {
+        Debug::LogError("Album entry \"" + newest.dataID + "\" is not a photo of the data folder; not copied");
         return;
     }
     const std::string target = engine::Paths::PicturesDir() + "/" + fileName;

@@ -6,6 +6,7 @@
 // copies the newest one to the player's pictures.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,13 @@ public:
     bool Read();
     // Writes mydata to the file, replacing it; errors are logged.
     bool Save() const;
+
+    // The file an entry's photo is read from: its file name in the data
+    // folder. None when the name is not a plain file name or the entry's
+    // id points anywhere else (another folder, "..", a path outside).
+    static std::optional<std::string> PhotoFile(const DataInfo& info);
+    // Whether a name is a file name alone, with no folder in it.
+    static bool IsPlainFileName(const std::string& name);
 };
 
 // One picture of the grid or of the strip.
@@ -110,6 +118,9 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
+    // A new photo. The photo files go round (Screenshot1 to 20): one taken
+    // into a file that is listed already replaces that entry and becomes
+    // the newest; the same photo handed twice is refused.
     void AddData(const std::vector<std::uint8_t>& bytes, const std::string& obj);
     // Shows the album screen: the grid, with the strip built behind it.
     void Show();

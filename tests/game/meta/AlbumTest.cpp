@@ -4,6 +4,7 @@
 // strip test side by side (two files, -grid and -strip) for a look by eye.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <filesystem>
@@ -118,11 +119,11 @@ TEST_F(AlbumTest, FinishedFacesFillTheGridInOrderAndTheListFileKeepsTheirBytes) 
     }
 }
 
-TEST_F(AlbumTest, APhotoAlreadyListedIsRefusedAndAMissingFileShowsAStandIn) {
+TEST_F(AlbumTest, TheSamePhotoHandedTwiceIsRefusedAndAMissingFileShowsAStandIn) {
     AlbumUI* album = MakeAlbum();
     TakePhoto(1, {255, 0, 0, 255});
     engine::Debug::Capture log;
-    TakePhoto(1, {0, 255, 0, 255});
+    TakePhoto(1, {255, 0, 0, 255});
     EXPECT_TRUE(log.Contains("Have data : " + DataFile("Screenshot1.png")));
     EXPECT_EQ(ListFile()["dataInfos"].size(), 1u);
 
@@ -131,6 +132,91 @@ TEST_F(AlbumTest, APhotoAlreadyListedIsRefusedAndAMissingFileShowsAStandIn) {
     ASSERT_EQ(album->items.size(), 1u);
     EXPECT_EQ(album->items[0]->GetImage()->width(), 2);
     EXPECT_EQ(album->items[0]->GetImage()->height(), 2);
+}
+
+TEST_F(AlbumTest, PhotosAfterTheTwentiethReplaceTheEntryOfTheFileTheyReuseAndAreTheNewest) {
+    AlbumUI* album = MakeAlbum();
+    auto colour = [](int n) { return Color32{static_cast<std::uint8_t>(n * 10), static_cast<std::uint8_t>(255 - n * 10), 7, 255}; };
+    std::vector<std::uint8_t> last;
+    // The files go round: the 21st photo is Screenshot1 again, the 22nd Screenshot2.
+    for (int n = 1; n <= 22; ++n) last = TakePhoto((n - 1) % 20 + 1, colour(n));
+
+    nlohmann::json list = ListFile()["dataInfos"];
+    ASSERT_EQ(list.size(), 20u);
+    EXPECT_EQ(list[0]["fileName"], "Screenshot3.png");
+    EXPECT_EQ(list[18]["fileName"], "Screenshot1.png");
+    EXPECT_EQ(list[19]["fileName"], "Screenshot2.png");
+    EXPECT_EQ(list[19]["bytes"].get<std::vector<std::uint8_t>>(), last);
+
+    album->Show();
+    ASSERT_EQ(album->items.size(), 20u);
+    EXPECT_EQ(album->items[0]->GetImage()->GetPixel32(1, 1), colour(3));
+    EXPECT_EQ(album->items[18]->GetImage()->GetPixel32(1, 1), colour(21));
+    EXPECT_EQ(album->items[19]->GetImage()->GetPixel32(1, 1), colour(22));
+
+    // The copy to the pictures folder is the newest photo.
+    album->SaveOnPhone();
+    auto copied = engine::File::ReadAllBytes(pictures_.path() / "Screenshot2.png");
+    ASSERT_TRUE(copied.has_value());
+    EXPECT_EQ(*copied, last);
+}
+
+TEST_F(AlbumTest, AFileReusedByAPhotoOutsideTheAlbumStillShowsTheAlbumsPhoto) {
+    AlbumUI* album = MakeAlbum();
+    TakePhoto(1, {250, 170, 190, 255});
+    // A later level's photo goes into the same file without joining the album.
+    engine::Texture2D other(8, 6);
+    other.Fill({10, 20, 30, 255});
+    ASSERT_TRUE(engine::File::WriteAllBytes(DataFile("Screenshot1.png"), other.EncodeToPNG()));
+    album->Show();
+    ASSERT_EQ(album->items.size(), 1u);
+    EXPECT_EQ(album->items[0]->GetImage()->GetPixel32(1, 1), (Color32{250, 170, 190, 255}));
+}
+
+TEST_F(AlbumTest, AListEntryIsShownOnlyWhenItNamesAPhotoOfTheDataFolder) {
+    const std::string data = engine::Paths::DataDir();
+    fs::create_directories(DataFile("sub"));
+    struct Case {
+        std::string dataID, fileName;
+        bool shown;
+    };
+    const Case cases[] = {
+        {data + "/Screenshot1.png", "Screenshot1.png", true},
+        {data + "//Screenshot2.png", "Screenshot2.png", true},   // the same file, written otherwise
+        {data + "/./Screenshot3.png", "Screenshot3.png", true},
+        {"/etc/Screenshot4.png", "Screenshot4.png", false},      // a path elsewhere
+        {data + "/../Screenshot5.png", "Screenshot5.png", false},
+        {data + "/sub/../Screenshot6.png", "Screenshot6.png", false},
+        {data + "/sub/Screenshot7.png", "Screenshot7.png", false},  // another folder
+        {data + "/sub/Screenshot8.png", "sub/Screenshot8.png", false},
+        {data + "/../Screenshot9.png", "../Screenshot9.png", false},
+        {"Screenshot10.png", "Screenshot10.png", false},
+    };
+    nlohmann::json entries = nlohmann::json::array();
+    for (const Case& c : cases) {
+        engine::Texture2D picture(4, 4);
+        picture.Fill({200, 100, 50, 255});
+        const std::vector<std::uint8_t> png = picture.EncodeToPNG();
+        if (c.dataID.rfind(data, 0) == 0 && c.dataID.find("..") == std::string::npos)
+            ASSERT_TRUE(engine::File::WriteAllBytes(c.dataID, png)) << c.dataID;
+        entries.push_back({{"dataID", c.dataID}, {"fileName", c.fileName}, {"bytes", png}});
+    }
+    std::ofstream(DataFile("ScreenshotDirectory.json"), std::ios::binary) << nlohmann::json{{"dataInfos", entries}}.dump(2);
+
+    engine::Debug::Capture log;
+    AlbumUI* album = MakeAlbum();
+    album->Show();
+    std::vector<std::string> shown;
+    for (const auto& item : album->items) shown.push_back(item->GetID());
+    for (const Case& c : cases) {
+        const bool isShown = std::find(shown.begin(), shown.end(), c.dataID) != shown.end();
+        EXPECT_EQ(isShown, c.shown) << c.dataID;
+        EXPECT_EQ(log.Contains("entry \"" + c.dataID + "\""), !c.shown) << c.dataID;
+    }
+    // Nothing is lost: the refused entries stay in the list file.
+    engine::Destroy(album->gameObject());
+    Frames(1);
+    EXPECT_EQ(ListFile()["dataInfos"].size(), std::size(cases));
 }
 
 TEST_F(AlbumTest, TheStripShowsTheTappedPhotoAndStopsAtBothEnds) {
