@@ -8,17 +8,64 @@
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
+
+// Lets Instantiate hand a new object the control block that the references
+// copied into its hierarchy already point at.
+struct HierarchyCopyAccess {
+    static void Adopt(RefTarget& target, const std::shared_ptr<ObjectControl>& control) {
+        if (!control || control == target.control_) return;
+        control->object = target.control_->object;
+        target.control_->object = nullptr;
+        target.control_ = control;
+    }
+};
+
 namespace {
 
 using RemapTable = std::unordered_map<const Object*, std::shared_ptr<ObjectControl>>;
 
-std::unique_ptr<GameObject> CloneTree(const GameObject* src, RemapTable& remap) {
+// Every object of the original, and every component that can be copied, gets
+// the control block its copy will take, before anything is copied: a
+// reference copied early (a listener of the root pointing at a child) then
+// already finds its copy's block.
+void PlanControls(const GameObject* src, detail::HierarchyCopy& plan) {
+    plan.controls[src->control().get()] = std::make_shared<ObjectControl>();
+    for (const auto& c : src->components()) {
+        const bool isTransform = c.get() == static_cast<Component*>(src->transform());
+        if (isTransform || TypeRegistry::Of(*c).clone)
+            plan.controls[c->control().get()] = std::make_shared<ObjectControl>();
+    }
+    for (const auto& child : src->childObjects()) PlanControls(child.get(), plan);
+}
+
+std::shared_ptr<ObjectControl> Planned(const detail::HierarchyCopy& plan, const RefTarget& original) {
+    const auto* found = plan.Find(original.control().get());
+    return found ? *found : nullptr;
+}
+
+// Makes `plan` the copy in progress for as long as it lives.
+class CopyScope {
+public:
+    explicit CopyScope(const detail::HierarchyCopy& plan) : previous_(detail::activeHierarchyCopy) {
+        detail::activeHierarchyCopy = &plan;
+    }
+    ~CopyScope() { detail::activeHierarchyCopy = previous_; }
+    CopyScope(const CopyScope&) = delete;
+    CopyScope& operator=(const CopyScope&) = delete;
+
+private:
+    const detail::HierarchyCopy* previous_;
+};
+
+std::unique_ptr<GameObject> CloneTree(const GameObject* src, RemapTable& remap, const detail::HierarchyCopy& plan) {
     auto copy = GameObject::Access::NewDetached(src->name);
+    HierarchyCopyAccess::Adopt(*copy, Planned(plan, *src));
     copy->layer = src->layer;
     copy->tag = src->tag;
     GameObject::Access::SetActiveSelfQuiet(copy.get(), src->activeSelf());
     Transform* st = src->transform();
     Transform* ct = copy->transform();
+    HierarchyCopyAccess::Adopt(*ct, Planned(plan, *st));
     ct->SetLocalPosition(st->localPosition());
     ct->SetLocalEulerAngles(st->localEulerAngles());
     ct->SetLocalScale(st->localScale());
@@ -32,12 +79,16 @@ std::unique_ptr<GameObject> CloneTree(const GameObject* src, RemapTable& remap) 
             Debug::LogError("Instantiate: component " + info.name + " on '" + src->name + "' cannot be copied");
             continue;
         }
-        std::unique_ptr<Component> cc = info.clone(*c);
+        std::unique_ptr<Component> cc;
+        {
+            CopyScope scope(plan);  // only while the component's own fields are copied
+            cc = info.clone(*c);
+        }
         remap[c.get()] = cc->control();
         copy->AddComponent(std::move(cc));  // not live yet: no lifecycle
     }
     for (const auto& child : src->childObjects())
-        GameObject::Access::AttachChild(copy.get(), CloneTree(child.get(), remap));
+        GameObject::Access::AttachChild(copy.get(), CloneTree(child.get(), remap, plan));
     return copy;
 }
 
@@ -75,8 +126,10 @@ GameObject* Instantiate(const GameObject* original, Transform* parent, bool worl
         Debug::LogError("Instantiate: the object you want to instantiate is null");
         return nullptr;
     }
+    detail::HierarchyCopy plan;
+    PlanControls(original, plan);
     RemapTable remap;
-    auto copy = CloneTree(original, remap);
+    auto copy = CloneTree(original, remap, plan);
     RemapVisitor v(remap);
     RemapTree(copy.get(), v);
     GameObject* go = copy.get();

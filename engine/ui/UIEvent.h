@@ -5,9 +5,24 @@
 // an optional fixed argument. Without one, an event with a single int,
 // float, bool or string argument passes its own.
 //
+// A code listener that works on an object or component names it as its
+// target, and is called with it:
+//
+//   button->onClick.AddListener(card, [](StoreItem& c) { c.Click(); });
+//   button->onClick.AddListener(card, &StoreItem::Click);
+//
+// When the event's owner is copied with Instantiate and the target lies in
+// the copied hierarchy, the copy's listener calls the copy of the target
+// (one outside it stays with the original). A listener whose target is gone
+// is skipped. References a plain listener's lambda captures by value are
+// pointed at the copy the same way; raw pointers it captures are not, so a
+// lambda must not capture `this` or a plain pointer into a hierarchy that
+// may be copied.
+//
 //   "onClick": {"calls": [{"target": {"ref": "Panel", "component": "StorePanel"}, "method": "Open"},
 //                         {"target": {"ref": ""}, "component": "Door", "method": "SetSpeed", "float": 2}]}
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -44,11 +59,40 @@ public:
 
     int AddListener(Listener listener) {
         int id = ++nextId_;
-        listeners_.push_back({id, std::move(listener)});
+        listeners_.push_back({id, std::move(listener), {}});
         return id;
+    }
+    // A listener called with `target` (a component or an object) and the
+    // event's arguments: a callable taking (T&, Args...) or a method of T.
+    template <class T, class F>
+        requires std::is_base_of_v<RefTarget, T> && std::is_invocable_v<F&, T&, Args...>
+    int AddListener(T* target, F call) {
+        if (!target) {
+            Debug::LogError("Event: a listener was added without its target");
+            return 0;
+        }
+        Ref<T> ref(target);
+        RefBase untyped = ref;
+        int id = ++nextId_;
+        listeners_.push_back({id,
+                              [ref, call = std::move(call)](Args... args) mutable {
+                                  if (T* t = ref.get()) std::invoke(call, *t, args...);
+                              },
+                              std::move(untyped)});
+        return id;
+    }
+    template <class T, class F>
+        requires std::is_base_of_v<RefTarget, T> && std::is_invocable_v<F&, T&, Args...>
+    int AddListener(const Ref<T>& target, F call) {
+        return AddListener(target.get(), std::move(call));
     }
     void RemoveListener(int id) {
         std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; });
+    }
+    // Removes the listeners added with this target.
+    void RemoveListeners(const RefTarget* target) {
+        if (!target) return;
+        std::erase_if(listeners_, [target](const Entry& e) { return e.target.control() == target->control(); });
     }
     // Code listeners only; wired ones stay, as in the editor.
     void RemoveAllListeners() { listeners_.clear(); }
@@ -62,7 +106,7 @@ public:
         // A listener may add or remove listeners while the event runs.
         std::vector<Entry> snapshot = listeners_;
         for (const Entry& e : snapshot) {
-            if (!e.fn) continue;
+            if (!e.fn || e.target.IsMissing()) continue;
             Engine::Guard("event listener", nullptr, [&] { e.fn(args...); });
         }
     }
@@ -74,6 +118,7 @@ private:
     struct Entry {
         int id;
         Listener fn;
+        RefBase target;  // set for listeners added with a target
     };
     static MethodArg ToArg(const Args&... args) {
         if constexpr (sizeof...(Args) == 1) {
