@@ -8,6 +8,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/input/InputFeed.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/input/InputScript.h"
 
 namespace engine {
@@ -208,6 +209,9 @@ void ApplyScriptSteps() {
             case InputScript::Action::Cancel: InputFeed::PointerCancel(key); break;
             case InputScript::Action::KeyDown: InputFeed::Key(step.key, true); break;
             case InputScript::Action::KeyUp: InputFeed::Key(step.key, false); break;
+            case InputScript::Action::MouseDown: InputFeed::MouseButton(step.button, true, step.position); break;
+            case InputScript::Action::MouseUp: InputFeed::MouseButton(step.button, false, step.position); break;
+            case InputScript::Action::MouseMove: InputFeed::MouseMove(step.position); break;
         }
     }
     if (s.scriptNext >= steps.size()) s.script.reset();
@@ -220,6 +224,7 @@ void ApplyScriptSteps() {
 void InputFeed::BeginFrame(float deltaTime) {
     auto& s = S();
     ++s.frame;
+    InputRecorder::Feed::FrameBegun();
     s.deltaTime = deltaTime;
     std::erase_if(s.contacts, [](const Contact& c) {
         return c.phase == TouchPhase::Ended || c.phase == TouchPhase::Canceled;
@@ -258,24 +263,35 @@ void InputFeed::EndFrame() {
 }
 
 void InputFeed::PointerDown(PointerKey key, Vector2 position) {
+    InputRecorder::Feed::Down(key, position);
     Apply({EventKind::Down, key, position});
 }
 void InputFeed::PointerMove(PointerKey key, Vector2 position) {
+    InputRecorder::Feed::Move(key, position);
     Apply({EventKind::Move, key, position});
 }
-void InputFeed::PointerUp(PointerKey key, Vector2 position) { Apply({EventKind::Up, key, position}); }
+void InputFeed::PointerUp(PointerKey key, Vector2 position) {
+    InputRecorder::Feed::Up(key, position);
+    Apply({EventKind::Up, key, position});
+}
 void InputFeed::PointerCancel(PointerKey key) {
+    InputRecorder::Feed::Cancel(key);
     Contact* c = FindContact(key);
     Apply({EventKind::Cancel, key, c ? c->position : Vector2{}});
 }
 void InputFeed::MouseButton(int button, bool down, Vector2 position) {
+    InputRecorder::Feed::MouseButton(button, down, position);
     Event e{EventKind::MouseButton, {}, position};
     e.button = button;
     e.down = down;
     Apply(e);
 }
-void InputFeed::MouseMove(Vector2 position) { Apply({EventKind::MouseMove, {}, position}); }
+void InputFeed::MouseMove(Vector2 position) {
+    InputRecorder::Feed::MouseMove(position);
+    Apply({EventKind::MouseMove, {}, position});
+}
 void InputFeed::Key(KeyCode key, bool down) {
+    InputRecorder::Feed::Key(key, down);
     Event e{EventKind::Key, {}, {}};
     e.key = key;
     e.down = down;

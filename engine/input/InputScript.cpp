@@ -56,6 +56,18 @@ InputScript& InputScript::KeyPress(int frame, KeyCode key) {
     return KeyUp(frame + 1, key);
 }
 
+InputScript& InputScript::MouseButton(int frame, int button, bool down, Vector2 at) {
+    Step step{frame, down ? Action::MouseDown : Action::MouseUp, at, 0, KeyCode::None};
+    step.button = button;
+    steps_.push_back(step);
+    return *this;
+}
+
+InputScript& InputScript::MouseMove(int frame, Vector2 to) {
+    steps_.push_back({frame, Action::MouseMove, to, 0, KeyCode::None});
+    return *this;
+}
+
 std::vector<InputScript::Step> InputScript::SortedSteps() const {
     std::vector<Step> sorted = steps_;
     std::stable_sort(sorted.begin(), sorted.end(), [](const Step& a, const Step& b) { return a.frame < b.frame; });
@@ -112,8 +124,17 @@ std::optional<InputScript> InputScript::FromJson(std::string_view text, std::str
                     script.KeyDown(frame, key);
                 else
                     script.KeyUp(frame, key);
+            } else if (s.contains("mouseDown") || s.contains("mouseUp")) {
+                const bool down = s.contains("mouseDown");
+                int button = s.value("button", 0);
+                if (button < 0 || button > 2) throw std::runtime_error("mouse buttons are 0, 1 and 2");
+                script.MouseButton(frame, button, down, Point(s[down ? "mouseDown" : "mouseUp"]));
+            } else if (s.contains("mouseMove")) {
+                script.MouseMove(frame, Point(s["mouseMove"]));
             } else {
-                throw std::runtime_error("a step needs one of press, move, release, cancel, tap, drag, key");
+                throw std::runtime_error(
+                    "a step needs one of press, move, release, cancel, tap, drag, key, keyDown, keyUp, mouseDown, "
+                    "mouseUp, mouseMove");
             }
         }
     } catch (const std::exception& e) {

@@ -8,7 +8,14 @@
 //   [{"frame": 2, "press": [360, 640]}, {"frame": 3, "move": [380, 640]},
 //    {"frame": 4, "release": [380, 640]}, {"frame": 8, "tap": [100, 200]},
 //    {"frame": 10, "drag": {"from": [0, 0], "to": [100, 0], "frames": 5}},
-//    {"frame": 20, "key": "Escape"}, {"frame": 30, "press": [1, 2], "finger": 1}]
+//    {"frame": 20, "key": "Escape"}, {"frame": 30, "press": [1, 2], "finger": 1},
+//    {"frame": 40, "cancel": true, "finger": 1},
+//    {"frame": 50, "keyDown": "A"}, {"frame": 52, "keyUp": "A"},
+//    {"frame": 60, "mouseDown": [5, 6], "button": 1}, {"frame": 61, "mouseMove": [7, 6]},
+//    {"frame": 62, "mouseUp": [7, 6], "button": 1}]
+// "key" is pressed and let go on the next frame. "mouseDown"/"mouseUp" and
+// "mouseMove" work the mouse alone, not a touch (button 0 by default, up to
+// 2), as a touch screen's echo of a finger or the other mouse buttons do.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,13 +28,14 @@ namespace engine {
 
 class InputScript {
 public:
-    enum class Action { Press, Move, Release, Cancel, KeyDown, KeyUp };
+    enum class Action { Press, Move, Release, Cancel, KeyDown, KeyUp, MouseDown, MouseUp, MouseMove };
     struct Step {
         int frame = 0;
         Action action = Action::Press;
         Vector2 position;
         int finger = 0;
         KeyCode key = KeyCode::None;
+        int button = 0;  // the mouse alone: 0 primary, 1 secondary, 2 middle
     };
 
     InputScript& Press(int frame, Vector2 at, int finger = 0);
@@ -43,6 +51,9 @@ public:
     InputScript& KeyUp(int frame, KeyCode key);
     // Down on `frame`, up on the next.
     InputScript& KeyPress(int frame, KeyCode key);
+    // The mouse alone, without a touch.
+    InputScript& MouseButton(int frame, int button, bool down, Vector2 at);
+    InputScript& MouseMove(int frame, Vector2 to);
 
     // Steps in frame order (steps of one frame keep their order).
     std::vector<Step> SortedSteps() const;
