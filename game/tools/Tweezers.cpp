@@ -189,7 +189,39 @@ void tweezers::MarkCurrent() {
         EyebrowHair* hair = current->gameObject()->GetComponent<EyebrowHair>();
         if (hair) Show(hair->Trace, true);
         currentImage = hair;
+        // The face marks the whole brow; the knife can only cut this hair,
+        // so the marker goes where the knife takes it.
+        if (engine::GameObject* marker = virtualBox.get()) {
+            if (movedMarker_.get() != marker) {
+                PutMarkerBack();
+                movedMarker_ = marker;
+                markerHome_ = marker->transform()->position();
+            }
+            if (const Transform* point = CurrentTargetPoint()) {
+                const Vector3 at = point->position();
+                marker->transform()->SetPosition({at.x, at.y, markerHome_.z});
+            }
+        }
     }
+}
+
+void tweezers::PutMarkerBack() {
+    if (engine::GameObject* marker = movedMarker_.get()) marker->transform()->SetPosition(markerHome_);
+    movedMarker_ = nullptr;
+}
+
+const Transform* tweezers::CurrentTargetPoint() const {
+    const Transform* target = CurrentTarget();
+    if (!target) return nullptr;
+    if (mode == ToolMode::EyebrowTrimmingKnife)
+        if (const EyebrowHair* hair = target->gameObject()->GetComponent<EyebrowHair>())
+            if (const engine::GameObject* point = hair->Point.get()) return point->transform();
+    return target;
+}
+
+void tweezers::OnDisable() {
+    PutMarkerBack();
+    ToolManager::OnDisable();
 }
 
 // --- showing, progress, end ---
@@ -234,6 +266,7 @@ void tweezers::JudgResult() {
     if (mode == ToolMode::Tweezers && EndToNext && !SameTypeEnd) Show(virtualBox, false);
     EndReport();
     ToolManager::JudgResult();
+    PutMarkerBack();
 }
 
 // --- animation events ---

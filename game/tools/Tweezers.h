@@ -134,6 +134,14 @@ public:
 
     // The tool has made its end report.
     bool finished() const override { return judged_; }
+    // The target the tool works next (the hair, brow hair or stud spot it
+    // can take now); none once the tool is done.
+    const engine::Transform* CurrentTarget() const { return judged_ ? nullptr : Tran.get(); }
+    // Where the tool takes that target: the knife snaps to the brow hair's
+    // Point, the others to the target itself. None without a target.
+    const engine::Transform* CurrentTargetPoint() const;
+
+    void OnDisable() override;
 
     static void RegisterMethods(engine::MethodTable& t) {
         ToolManager::RegisterMethods(t);
@@ -151,12 +159,19 @@ private:
     void Reach();
     // The holding step: a target is taken.
     void Hold();
-    // Marks the current target for the player (knife: trace; nailer: marker).
+    // Marks the current target for the player (knife: trace, and the
+    // brow's marker moved onto the hair; nailer: marker).
     void MarkCurrent();
+    // The brow's marker back where the face has it (the pencil uses it too).
+    void PutMarkerBack();
     static float Distance(const engine::Transform* a, const engine::Transform* b);
 
     bool judged_ = false;       // the end report is made once
     bool endPending_ = false;   // the tool ended before its turn: report when it shows
+    // The knife lends the brow's marker to the hair it can cut: the marker
+    // and where it sat.
+    ObjectRef movedMarker_;
+    engine::Vector3 markerHome_;
 };
 
 // Registers the tool and its face components by name.

@@ -260,10 +260,22 @@ TEST_F(TweezersTest, TheKnifeTrimsTheTracedBrowHairWhileTheFingerIsHeldAndComesB
     ASSERT_NE(hair, nullptr);
     ASSERT_TRUE(hair->Trace);
     EXPECT_FALSE(hair->Trace->activeSelf());
+    // The face's brow marker is drawn over the middle of the brow, away
+    // from the stray hair.
+    GameObject* marker = tool->virtualBox.get();
+    ASSERT_NE(marker, nullptr);
+    const Vector3 home = marker->transform()->position();
+    const Vector3 snap = hair->Point->transform()->position();
+    EXPECT_GT(Vector3::Distance({home.x, home.y, 0}, {snap.x, snap.y, 0}), 0.2f);
     ShowTool(tool);
-    // The current hair shows its trace.
+    // The current hair shows its trace, and the marker circles the hair
+    // where the knife takes it.
     EXPECT_TRUE(hair->Trace->activeSelf());
     EXPECT_EQ(tool->currentImage.get(), hair);
+    EXPECT_TRUE(marker->activeInHierarchy());
+    const Vector3 marked = marker->transform()->position();
+    EXPECT_LT(Vector3::Distance({marked.x, marked.y, 0}, {snap.x, snap.y, 0}), 0.01f);
+    EXPECT_EQ(tool->CurrentTargetPoint(), hair->Point->transform());
 
     // Not taken from farther than 0.2.
     const Vector3 origin = tool->transform()->position();
@@ -306,6 +318,10 @@ TEST_F(TweezersTest, TheKnifeTrimsTheTracedBrowHairWhileTheFingerIsHeldAndComesB
     EXPECT_FALSE(tool->isDrag);
     EXPECT_EQ(screens->nextToolClicks, std::vector<bool>{true});
     EXPECT_GT(Haptics::impactCount(), 10);
+    // Done: the marker is put away where the face has it, for the pencil.
+    EXPECT_FALSE(marker->activeSelf());
+    EXPECT_EQ(marker->transform()->position(), home);
+    EXPECT_EQ(tool->CurrentTarget(), nullptr);
     // The knife goes back to its anchor.
     Lift();
     Frames(40);
