@@ -5,7 +5,10 @@
 // choice once against its ambience.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -326,6 +329,41 @@ TEST_F(StyleChooserTest, PicksComeAtMostEveryTwoSecondsAndNotWhileTheCameraGlide
     EXPECT_TRUE(item(3)->click->activeSelf());
 }
 
+
+TEST_F(StyleChooserTest, EveryCatalogueLevelWithAStyleListOffersItAndGoesOnAfterAPick) {
+    std::ifstream in(std::string(SALON_TEST_CONTENT_DIR) + "/Data/LevelCatalogue.json");
+    ASSERT_TRUE(in);
+    const nlohmann::json catalogue = nlohmann::json::parse(in);
+    int levelsWithLists = 0;
+    for (const nlohmann::json& record : catalogue.at("_LevelInfo")) {
+        const int levelId = record.at("levelId");
+        SCOPED_TRACE("level " + std::to_string(levelId));
+        Play(levelId);
+        if (HasFailure()) return;
+        // The first step whose tool is one the face offers options for.
+        int step = -1;
+        ToolMode mode{};
+        for (const salon::ToolInfo& t : level->_levelData.tools)
+            if (t.toolId == 0 && ListOf(level, t.mode) && Tool(t.mode)) {
+                step = t.Number;
+                mode = t.mode;
+                break;
+            }
+        if (step < 0) continue;
+        ++levelsWithLists;
+        SCOPED_TRACE(std::string(engine::EnumName(mode)) + " at step " + std::to_string(step));
+        while (level->_ToolNum < step) level->NextTool(false);
+        FacialMask* mask = Tool(mode);
+        ASSERT_TRUE(RunUntil([&] { return chooser->IsTattonListReady(); }, 4.0f)) << "the list comes up";
+        EXPECT_EQ(chooser->toolMode, mode);
+        EXPECT_TRUE(mask->ShowDressUpUI);
+        ASSERT_FALSE(chooser->tattonFaceItems.empty());
+        Tap(chooser->tattonFaceItems.front()->gameObject());
+        EXPECT_FALSE(mask->ShowDressUpUI) << "the tool goes on";
+        EXPECT_EQ(mask->TattonId, "-" + std::to_string(chooser->tattonFaceItems.front()->TattonId));
+    }
+    EXPECT_GE(levelsWithLists, 20);
+}
 
 // --- judging ---
 
