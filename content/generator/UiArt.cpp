@@ -1243,6 +1243,50 @@ void SectionLook(cairo_t* cr, int section, int level) {
     }
 }
 
+// The floor's card: tiles of its second look seen in perspective, with the
+// foot of the wall behind them, so that the card reads as a floor and not
+// as a flat strip of colour.
+void FloorCard(cairo_t* cr) {
+    const Rgba tile = Hex(0xF7B8C8), light = Hex(0xFDE0E8), grout = Shade(tile, -0.3);
+    const Pt farL{60, 80}, farR{240, 80}, nearL{0, 270}, nearR{300, 270};
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 60, 10, 180, 70);
+    FillVertical(cr, 10, Hex(0xFFF6EE), 80, Hex(0xF6E2D8));
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 60, 66, 180, 14);
+    Shape(cr, Hex(0xFFFFFF));
+    // Rows shrink towards the wall.
+    const int rows = 4, cols = 5;
+    auto depth = [](int i) {
+        const double t = static_cast<double>(i) / rows;
+        return t * (0.55 + 0.45 * t);
+    };
+    auto at = [&](double u, double v) { return Lerp(Lerp(farL, nearL, v), Lerp(farR, nearR, v), u); };
+    for (int i = 0; i < rows; ++i)
+        for (int j = 0; j < cols; ++j) {
+            const Pt q[4] = {at(static_cast<double>(j) / cols, depth(i)), at(static_cast<double>(j + 1) / cols, depth(i)),
+                             at(static_cast<double>(j + 1) / cols, depth(i + 1)),
+                             at(static_cast<double>(j) / cols, depth(i + 1))};
+            cairo_new_path(cr);
+            cairo_move_to(cr, q[0].x, q[0].y);
+            for (int k = 1; k < 4; ++k) cairo_line_to(cr, q[k].x, q[k].y);
+            cairo_close_path(cr);
+            Source(cr, (i + j) % 2 ? light : tile);
+            cairo_fill_preserve(cr);
+            Stroke(cr, WithAlpha(grout, 0.8), 2);
+        }
+    cairo_new_path(cr);
+    cairo_move_to(cr, farL.x, farL.y);
+    cairo_line_to(cr, farR.x, farR.y);
+    cairo_line_to(cr, nearR.x, nearR.y);
+    cairo_line_to(cr, nearL.x, nearL.y);
+    cairo_close_path(cr);
+    Stroke(cr, Shade(tile, -0.45), 3);
+    cairo_new_path(cr);
+    Sparkle(cr, 200, 150, 14, Hex(0xFFFFFF, 0.95));
+    Sparkle(cr, 90, 220, 10, Hex(0xFFFFFF, 0.9));
+}
+
 }  // namespace
 
 void WriteStore(const Output& out) {
@@ -1256,6 +1300,10 @@ void WriteStore(const Output& out) {
         RenderFitted(out, "Texture/UI/Store/" + std::to_string(s), 220, 220, 22,
                      [](cairo_t* cr) { IconBadge(cr, 220, 220, 0xFFF0F6); },
                      [s](cairo_t* cr) {
+                         if (s == 1) {
+                             FloorCard(cr);
+                             return;
+                         }
                          if (s == 0) {
                              cairo_rectangle(cr, 0, 0, 300, 300);
                              cairo_clip(cr);
