@@ -151,7 +151,6 @@ void StoreUI::InitDressUp(const std::vector<Section>& sections) {
         GameObject* copy = engine::Instantiate(templ->gameObject(), into->transform());
         auto* card = copy ? copy->GetComponent<StoreItem>() : nullptr;
         if (!card) continue;
-        BindCard(card);
         copy->SetActive(true);
         card->StoreId = s.id;
         card->Init(s);
@@ -164,17 +163,6 @@ void StoreUI::UpdateStore(const std::vector<Section>& sections) {
     for (const Section& s : sections)
         for (const auto& card : stores)
             if (card && card->StoreId == s.id) card->Init(s);
-}
-
-void StoreUI::BindCard(StoreItem* card) {
-    auto* button = card->gameObject()->GetComponent<engine::Button>();
-    if (!button) return;
-    // A copy comes with the template's listeners; each card answers for itself.
-    button->onClick.RemoveAllListeners();
-    engine::Ref<StoreItem> self(card);
-    button->onClick.AddListener([self] {
-        if (StoreItem* it = self.get()) it->Click();
-    });
 }
 
 void StoreUI::OnEnable() {
@@ -237,8 +225,8 @@ StoreItem* CardTemplate(engine::Transform* parent, const std::vector<Section>& s
         if (static_cast<int>(item->StoreSprite.size()) <= s.id) item->StoreSprite.resize(s.id + 1);
         if (s.id >= 0) item->StoreSprite[s.id] = engine::Resources::TryLoad<engine::Sprite>(s.card);
     }
-    // Each card made from it is bound to itself when it is made.
-    card->gameObject()->AddComponent<engine::Button>();
+    // A card made from it answers its own taps: the copy's listener calls the copy.
+    card->gameObject()->AddComponent<engine::Button>()->onClick.AddListener(item, &StoreItem::Click);
     card->gameObject()->SetActive(false);
     return item;
 }

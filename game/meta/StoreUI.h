@@ -75,8 +75,6 @@ public:
 
 private:
     void ShowCoins();
-    // Points a card's button at that card.
-    static void BindCard(StoreItem* card);
 
     // The main screens that were up when the store opened.
     std::vector<engine::Ref<engine::GameObject>> openedOver_;
