@@ -12,6 +12,7 @@
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "game/core/GameData.h"
+#include "game/core/GameScenes.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/UIManager.h"
 #include "game/meta/AlbumUI.h"
@@ -192,7 +193,9 @@ void GameManager::NextLevel() {
 void GameManager::DelayLoadScence() {
     isClickNext = false;
     if (_LevelItem) _LevelItem->SaveAmbienceFace();
-    const int target = isFaceEnd ? kSpecialLevelScene : kMakeOverScene;
+    // Until the special levels exist a finished face goes on to the start
+    // screen of the next face, not into an empty scene.
+    const int target = isFaceEnd && SpecialLevels::Any() ? kSpecialLevelScene : kMakeOverScene;
     engine::Resources::UnloadUnusedAssets();
     engine::SceneManager::LoadScene(target);
 }
@@ -221,6 +224,7 @@ void GameManager::LastTool() {
 void GameManager::Update() {
     using engine::Input;
     using engine::KeyCode;
+    if (Input::GetKeyDown(KeyCode::N) && currentLevel) currentLevel->NextTool(false);
     if (Input::GetKeyDown(KeyCode::L)) LastTool();
     if (Input::GetKeyDown(KeyCode::J)) engine::Resources::UnloadUnusedAssets();
 }

@@ -1,9 +1,25 @@
 #pragma once
 // The game's scenes, built in code: 0 the loading scene, 1 the make-over
 // scene, 2 the special-level scene, and the transit scene "ClearScene".
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/core/Scene.h"
 
 namespace salon {
+
+// The special levels (mini-games) the special-level scene plays, by the name
+// a left-unfinished record stores ("SpeclalLevelName"). This list is the one
+// place they are named; none is built yet, so a face's last level goes on to
+// the next face and a stored resume record of any name is dropped.
+struct SpecialLevels {
+    static inline std::vector<std::string> names;
+
+    static bool Known(std::string_view name) { return std::find(names.begin(), names.end(), name) != names.end(); }
+    static bool Any() { return !names.empty(); }
+};
 
 // Registers the scene list.
 void RegisterScenes();

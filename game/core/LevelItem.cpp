@@ -5,6 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Lifetime.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Random.h"
@@ -93,6 +94,32 @@ void SetActive(const std::vector<ObjectRef>& objects, bool active) {
         if (engine::GameObject* go = o.get()) go->SetActive(active);
 }
 
+template <class T>
+bool Contains(const std::vector<T>& list, const T& value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// Gives `layer` to every object of the hierarchy still on the default layer.
+void SetLayerWhereDefault(engine::GameObject* root, int layer) {
+    if (!root) return;
+    if (root->layer == 0) root->layer = layer;
+    engine::Transform* t = root->transform();
+    for (int i = 0; i < t->childCount(); ++i) SetLayerWhereDefault(t->GetChild(i)->gameObject(), layer);
+}
+
+// The layer of that name, or -1 with a log line (once per name) when the
+// layer table lacks it.
+int LayerNamed(const char* name) {
+    const int layer = engine::LayerMask::NameToLayer(name);
+    static std::vector<std::string> reported;
+    if (layer < 0 && !Contains(reported, std::string(name))) {
+        reported.emplace_back(name);
+        Debug::LogError(std::string("The layer table has no \"") + name +
+                        "\" layer; the level's objects stay on their layers and the tool camera may not frame them");
+    }
+    return layer;
+}
+
 void SetSprite(engine::Transform* target, const SpritePtr& sprite) {
     if (!target) return;
     if (auto* renderer = target->GetComponent<engine::SpriteRenderer>()) renderer->sprite = sprite;
@@ -122,7 +149,9 @@ const OrnamentsItem* FindOrnament(const OrnamentsList& list, int id, OrnamentsTy
 // --- lifetime ---
 
 void LevelItem::Start() {
-    _ToolNum = 0;
+    // The step counter is not touched here: the start button may already
+    // have begun the level (and passed over a first step without a tool)
+    // before the face's first frame.
     GetDressUpInfo();
 }
 
@@ -152,8 +181,12 @@ void LevelItem::InitTool(const salon::_levelData& record) {
     LevelId = _levelData.levelId;
     isFinally = _levelData.isFinally;
     ended_ = false;
+    _ToolNum = 0;
+    missingKinds_.clear();
+    passedOver_.clear();
     ShowFaceByLevel();
     CreateTools();
+    DrawWithToolCamera();
 }
 
 void LevelItem::ShowFaceByLevel() {
@@ -185,8 +218,12 @@ ToolManager* LevelItem::CreateTool(ToolInfo& info) {
     const std::string path = std::string(kToolPrefabFolder) + Name(info.mode);
     auto prefab = engine::Resources::TryLoad<engine::GameObject>(path);
     if (!prefab) {
-        Debug::LogError("Tool template \"" + path + "\" is missing; level " + std::to_string(LevelId) +
-                        " goes on without its " + Name(info.mode) + " tool of step " + std::to_string(info.Number));
+        // Told once per level, however often the level is set up again.
+        if (!Contains(missingKinds_, info.mode)) {
+            missingKinds_.push_back(info.mode);
+            Debug::LogError("Tool template \"" + path + "\" is missing; level " + std::to_string(LevelId) +
+                            " passes over its " + Name(info.mode) + " steps and pays no coins");
+        }
         return nullptr;
     }
     engine::Transform* anchor = faceSpritePath ? faceSpritePath->GetToolPos(info.mode, info.toolId) : nullptr;
@@ -202,6 +239,7 @@ ToolManager* LevelItem::CreateTool(ToolInfo& info) {
     }
     // Shown when its step comes.
     created->SetActive(false);
+    if (const int layer = LayerNamed("Tool"); layer >= 0) SetLayerWhereDefault(created, layer);
     info.Prefabs = created;
     createdTools_.push_back(created);
 
@@ -225,6 +263,40 @@ ToolManager* LevelItem::CreateTool(ToolInfo& info) {
     return tool;
 }
 
+void LevelItem::DrawWithToolCamera() {
+    // The tools have their layer from CreateTool; what else hangs on the
+    // face (its parts, the marks a tool set up on it) is the face's.
+    if (const int layer = LayerNamed("Face"); layer >= 0) SetLayerWhereDefault(gameObject(), layer);
+}
+
+bool LevelItem::StepHasTool(int step) const {
+    for (const LeveInfo& entry : _levelInfo.leves)
+        if (entry.Numbering == step && !Contains(missingKinds_, entry.toolMode)) return true;
+    return false;
+}
+
+void LevelItem::PutAwayToolsBut(int step) {
+    std::vector<engine::GameObject*> keep;
+    for (ToolInfo* info : _toolInfo.tools)
+        if (info && info->Number == step)
+            if (engine::GameObject* go = info->Prefabs.get()) keep.push_back(go);
+    for (const ObjectRef& object : createdTools_) {
+        engine::GameObject* go = object.get();
+        if (!go || !go->activeSelf() || Contains(keep, go)) continue;
+        // What it showed on the face while it worked goes with it.
+        for (ToolManager* tool : go->GetComponentsInChildren<ToolManager>(true)) {
+            if (engine::GameObject* box = tool->virtualBox.get()) box->SetActive(false);
+            if (engine::GameObject* range = tool->RangeIndicator.get()) range->SetActive(false);
+            for (const ObjectRef& extra : tool->ActiveObj)
+                if (engine::GameObject* e = extra.get()) e->SetActive(false);
+        }
+        // Its routines (loop sounds, vibration, the drag loop) end with its
+        // activity; its delayed calls are dropped here.
+        go->SetActive(false);
+        for (engine::Component* c : go->GetComponentsInChildren<engine::Component>(true)) c->CancelInvoke();
+    }
+}
+
 // --- stepping ---
 
 engine::IEnumerator LevelItem::UpdateTool(bool isEndToNext) {
@@ -239,6 +311,8 @@ engine::IEnumerator LevelItem::UpdateTool(bool isEndToNext) {
             // The level moved on or stepped back meanwhile: that step runs its own.
             if (_ToolNum != step || i >= _levelInfo.leves.size()) co_return;
         }
+        // Only this step's tools are out.
+        PutAwayToolsBut(step);
         Debug::Log("切换工具");
         const LeveInfo entry = _levelInfo.leves[i];
         // The record this entry was made from (the two lists run in step).
@@ -288,8 +362,12 @@ engine::IEnumerator LevelItem::UpdateTool(bool isEndToNext) {
         if (ChangSkin::OnChangeTool) ChangSkin::OnChangeTool(entry.toolMode);
     }
     if (!anyTool && _ToolNum == step && !ended_) {
-        Debug::LogWarning("Step " + std::to_string(step) + " of level " + std::to_string(LevelId) +
-                          " has no tool to show; the level moves on");
+        PutAwayToolsBut(step);
+        if (!Contains(passedOver_, step)) {
+            passedOver_.push_back(step);
+            Debug::LogWarning("Step " + std::to_string(step) + " of level " + std::to_string(LevelId) +
+                              " has no tool to show; the level moves on");
+        }
         NextTool(false);
     }
 }
@@ -301,11 +379,15 @@ void LevelItem::NextTool(bool isEndToNext) {
     }
     isReturn = false;
     _ToolNum += 1;
+    // The step that ended puts its tools away at once; the next step's come
+    // when it starts (a second later when a tool moved the level on).
+    PutAwayToolsBut(_ToolNum);
     if (_ToolNum < static_cast<int>(_levelInfo.leves.size())) {
         StartCoroutine(UpdateTool(isEndToNext));
         return;
     }
     ended_ = true;
+    PutAwayToolsBut(-1);
     if (Tool) Tool->SetActive(false);
     if (!isFinally) {
         StartCoroutine(DelayShowResult());
@@ -323,18 +405,20 @@ void LevelItem::LastTool() {
     }
     isReturn = true;
     _ToolNum = std::max(0, _ToolNum - 1);
+    // Steps passed over for want of their tools are passed over going back
+    // too, or the player could never get behind them.
+    while (_ToolNum > 0 && !StepHasTool(_ToolNum)) --_ToolNum;
     for (const LeveInfo& entry : _levelInfo.leves)
         if (entry.Numbering == _ToolNum) JudgDressUp(entry.toolMode);
     // Every tool from this step on is to be used again; the one in hand goes.
-    for (ToolInfo* info : _toolInfo.tools) {
-        if (!info || info->Number < _ToolNum) continue;
-        info->isComplete = false;
-        if (engine::GameObject* go = info->Prefabs.get()) go->SetActive(false);
-    }
+    for (ToolInfo* info : _toolInfo.tools)
+        if (info && info->Number >= _ToolNum) info->isComplete = false;
+    PutAwayToolsBut(-1);
     // Fresh tools for the pass; the style choices, the ambience and the
     // scores of the level in play stay as they are.
     ShowFaceByLevel();
     CreateTools();
+    DrawWithToolCamera();
     StartCoroutine(UpdateTool(false));
 }
 
@@ -354,7 +438,22 @@ void LevelItem::NextFaceClick() {
 bool LevelItem::JudgDressUp(ToolMode mode) {
     for (const DressUp& entry : dressUps) {
         if (entry._tool != mode) continue;
-        // Here GameUI.InitTattonFace(entry, entry.isColor, mode) opens the style options.
+        // A tool waits for the choice only when there is a list to choose from.
+        if (entry.tattoos.empty()) {
+            Debug::LogWarning("The " + Name(mode) + " style list of face " + engine::EnumName(faceType) +
+                              " has no options; the tool goes on in its own style");
+            return false;
+        }
+        UIManager* ui = UIManager::instance.get();
+        GameUI* chooser = ui ? ui->gameUI.get() : nullptr;
+        if (!chooser) {
+            Debug::Log("The scene has no style chooser; the " + Name(mode) + " tool goes on in its own style");
+            return false;
+        }
+        // A tool that starts while the level is being set up (before the tool
+        // screen is up) is asked again when its step comes.
+        if (!chooser->gameObject()->activeInHierarchy()) return false;
+        chooser->InitTattonFace(entry, entry.isColor, mode);
         return true;
     }
     return false;
@@ -415,12 +514,31 @@ int LevelItem::GetTotalScore() const {
 }
 
 void LevelItem::UpdateSBScore() {
-    if (!isAmbiencing) return;
-    if (!isSelectTrue) {
-        UpdateScore(-kStylePenalty, blockB);
-    } else {
-        UpdateBScore(kStylePenalty, blockB);
-        UpdateScore(0, blockB);
+    const auto scoreOf = [this](ScoreBlock block) {
+        for (const BlockScore& s : scores)
+            if (s.scoreBlock == block) return s.score;
+        return 0;
+    };
+    // Only the choices not judged yet count: a next-tool press after a step
+    // without a list, or the level's end after the last press, finds none.
+    for (StyleChoice& c : styleChoices) {
+        if (c.judged) continue;
+        c.judged = true;
+        if (!isAmbiencing) continue;
+        // A list chosen from again (the level stepped back to it) counts its
+        // last choice only.
+        if (c.scoreDelta != 0) UpdateScore(-c.scoreDelta, c.block);
+        if (c.baseDelta != 0) UpdateBScore(-c.baseDelta, c.block);
+        const int score = scoreOf(c.block);
+        const int base = GetBScore(c.block);
+        if (!c.right) {
+            UpdateScore(-kStylePenalty, c.block);
+        } else {
+            UpdateBScore(kStylePenalty, c.block);
+            UpdateScore(0, c.block);
+        }
+        c.scoreDelta = scoreOf(c.block) - score;
+        c.baseDelta = GetBScore(c.block) - base;
     }
 }
 

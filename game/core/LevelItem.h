@@ -67,6 +67,19 @@ public:
     ScoreBlock blockB = ScoreBlock::face;
     std::vector<BlockScore> BScores;
     bool isReturn = false;
+    // The style choices made in this level, one per list (by its tool kind),
+    // set by the style chooser and judged when their step ends: each counts
+    // once however often the next-tool button is pressed, and a new choice
+    // on a list takes back what the one before it counted.
+    struct StyleChoice {
+        ToolMode tool = ToolMode::FacialMask;
+        ScoreBlock block = ScoreBlock::face;
+        bool right = true;   // no other option of the list suits the ambience
+        bool judged = false;
+        int scoreDelta = 0;  // what its judging did to the block's score
+        int baseDelta = 0;   // ... and to its base score
+    };
+    std::vector<StyleChoice> styleChoices;
 
     FIELDS(LevelId, faceType, _levelInfo, Cleanup, Tool, _ToolNum, EndShowImage, EndHideImage, eyes, faceSpritePath,
            isFinally, isFrist, isAmbience, listOrgans, dressUpInfos, dressUps, ambienceList, ambience, scores,
@@ -94,6 +107,12 @@ public:
     void ShowEndEyes();
     // True once the last step has ended.
     bool LevelEnded() const { return _ToolNum >= static_cast<int>(_levelInfo.leves.size()); }
+    // The tool kinds of this level whose template the game does not have
+    // yet, in the order of the record, each once. Their steps are passed
+    // over, and a level with any of them is not a level played: its result
+    // pays nothing.
+    const std::vector<ToolMode>& MissingToolKinds() const { return missingKinds_; }
+    bool IsIncomplete() const { return !missingKinds_.empty(); }
 
     // --- scoring ---
     void InitScore();
@@ -137,8 +156,21 @@ private:
     ToolManager* CreateTool(ToolInfo& info);
     // Puts the look of a chosen style option back on the face.
     void RestoreStyle(const DressUp& list, const Tattoos& option);
+    // Puts away every created tool that is not one of step `step` of the
+    // tools in play (-1: all of them): hidden, with its delayed calls
+    // dropped, so nothing of a finished tool runs on.
+    void PutAwayToolsBut(int step);
+    // The face and its tools are drawn by the tool camera, which frames
+    // each step: the face's parts on the face layer, the tools on the tool
+    // layer (parts given a layer of their own keep it).
+    void DrawWithToolCamera();
+    // Whether step `step` has a tool kind the game has.
+    bool StepHasTool(int step) const;
 
     std::vector<ObjectRef> createdTools_;
+    std::vector<ToolMode> missingKinds_;
+    // Steps already reported as passed over (one line per step and level).
+    std::vector<int> passedOver_;
     // The last step has ended and the level was handed over.
     bool ended_ = false;
 };

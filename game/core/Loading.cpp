@@ -1,9 +1,11 @@
 #include "game/core/Loading.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
 #include "game/core/GameData.h"
+#include "game/core/GameScenes.h"
 
 namespace salon {
 
@@ -12,12 +14,20 @@ void Loading::Start() {
     StartCoroutine(OpenFirstScene());
 }
 
+int Loading::FirstScene() {
+    if (!GameData::GetSpecialLevel()) return kMakeOverScene;
+    if (SpecialLevels::Known(GameData::SpeclalLevelName)) return kSpecialLevelScene;
+    // A record of a mini-game this game does not have can never be resumed:
+    // it is dropped, so the next start does not come back to it.
+    engine::Debug::LogWarning("The unfinished special level \"" + GameData::SpeclalLevelName +
+                              "\" is not one of the game's; it is dropped and the make-over opens");
+    GameData::SaveSpecialLevel(false);
+    return kMakeOverScene;
+}
+
 engine::IEnumerator Loading::OpenFirstScene() {
     co_await engine::WaitForSeconds(kPause);
-    if (GameData::GetSpecialLevel())
-        engine::SceneManager::LoadSceneAsync(2);
-    else
-        engine::SceneManager::LoadSceneAsync(1);
+    engine::SceneManager::LoadSceneAsync(FirstScene());
 }
 
 void ClearSceneData::LoadLevel(std::string _nextSceneName) {

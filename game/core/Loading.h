@@ -1,7 +1,7 @@
 #pragma once
 // The start-up of the loading scene: fixes the frame rate and, after a short
 // pause, opens the make-over scene, or the special-level scene when a
-// special level was left unfinished.
+// special level of the game was left unfinished.
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
@@ -17,7 +17,15 @@ public:
     engine::Ref<engine::GameObject> jiankanggonggao;  // the start-up notice on the loading screen
     FIELDS(jiankanggonggao)
 
+    static constexpr int kMakeOverScene = 1;
+    static constexpr int kSpecialLevelScene = 2;
+
     void Start() override;
+
+    // The scene the start-up opens: the special-level scene only to resume
+    // an unfinished special level the game knows, otherwise the make-over
+    // scene (a record of an unknown one is cleared).
+    static int FirstScene();
 
 private:
     engine::IEnumerator OpenFirstScene();

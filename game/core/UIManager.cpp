@@ -15,12 +15,14 @@
 #include "game/LMSDKPackage/Scripts/SDKFramework/SDKBinding.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameScenes.h"
 #include "game/core/GameUI.h"
 #include "game/core/LevelInfoUI.h"
 #include "game/core/LevelItem.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/ScreenParts.h"
 #include "game/core/StartUI.h"
+#include "game/core/TattonFaceItem.h"
 #include "game/meta/AlbumUI.h"
 #include "game/meta/StoreFront.h"
 #include "game/meta/XLocalization.h"
@@ -273,14 +275,31 @@ void UIManager::ShowResultUI(bool isSuccess, bool isAmbiencing) {
     Show(resultUI, true);
     Show(gameUI, false);
 
+    LevelItem* level = Level();
     doubleRewardPaid_ = false;
-    rewardCoin = static_cast<float>(engine::Random::Range(kRewardMin, kRewardEnd));
-    GameData::UpdateCoin(rewardCoin);
+    // A level whose steps were passed over for want of their tools was not
+    // played: it pays nothing and offers no double reward.
+    const bool incomplete = level && level->IsIncomplete();
+    if (incomplete) {
+        rewardCoin = 0;
+        std::string kinds;
+        for (ToolMode mode : level->MissingToolKinds()) kinds += (kinds.empty() ? "" : ", ") + std::string(engine::EnumName(mode));
+        Debug::LogWarning("Level " + std::to_string(level->LevelId) + " is incomplete (no tool for " + kinds +
+                          "); its result pays no coins");
+    } else {
+        rewardCoin = static_cast<float>(engine::Random::Range(kRewardMin, kRewardEnd));
+        GameData::UpdateCoin(rewardCoin);
+    }
+    // The double-reward button, unless the scene names it, is the one that
+    // carries its label.
+    if (!ResultDoubleObj && resultDoubleMoneyText)
+        if (auto* button = resultDoubleMoneyText->GetComponentInParent<engine::Button>())
+            ResultDoubleObj = button->gameObject();
+    Show(ResultDoubleObj, !incomplete);
     const int coins = static_cast<int>(rewardCoin);
     if (resultDoubleMoneyText) resultDoubleMoneyText->text = std::to_string(coins * 3);
     if (resultMoneyText) resultMoneyText->text = XLocalization::Get("Get") + " " + std::to_string(coins);
 
-    LevelItem* level = Level();
     const bool finalLevel = level && level->isFinally;
     Show(resultScoreObj, finalLevel);
     if (finalLevel) StartCoroutine(AddScoredText());
@@ -370,20 +389,26 @@ void UIManager::NextLevelBtnClick() {
 }
 
 void UIManager::ShowSelectSpecialUI() {
+    if (!sSpecialUI || !SpecialLevels::Any()) {
+        // No mini-game to choose yet: the face's last level goes on to the
+        // start screen of the next face.
+        Debug::Log("No special level to choose; the next face comes");
+        if (GameManager* gm = GameManager::instance.get()) gm->NextLevel();
+        return;
+    }
     Show(gameUI, false);
     Show(resultUI, false);
     if (SDKBinding* sdk = SDKBinding::Get()) sdk->Analystic_FinishLevel(LevelName());
     LevelEvent("小游戏关卡结算", "FinishLevel");
     if (SDKBinding* sdk = SDKBinding::Get()) sdk->Analystic_PlayerLevel(GameData::EventLevelId);
-    if (sSpecialUI) {
-        sSpecialUI->SetActive(true);
-        return;
-    }
-    // No chooser in the scene yet: the game manager hands over to the special-level scene.
-    if (GameManager* gm = GameManager::instance.get()) gm->NextLevel();
+    sSpecialUI->SetActive(true);
 }
 
 void UIManager::ClickDoubleReward() {
+    if (LevelItem* level = Level(); level && level->IsIncomplete()) {
+        Debug::LogWarning("An incomplete level offers no double reward");
+        return;
+    }
     if (SDKBinding* sdk = SDKBinding::Get()) {
         engine::Ref<UIManager> self(this);
         sdk->PlayVideo(
@@ -399,6 +424,7 @@ void UIManager::VideoCallBack(bool success) {
     if (!success) return;
     // One reward per result, however often the video reports back.
     if (doubleRewardPaid_) return;
+    if (LevelItem* level = Level(); level && level->IsIncomplete()) return;
     doubleRewardPaid_ = true;
     PushBackInterstitials();
     GameData::UpdateCoin(rewardCoin * 2.0f);
@@ -521,6 +547,8 @@ void RegisterMainScreenTypes() {
     TypeRegistry::Register<UIManager>("UIManager");
     TypeRegistry::Register<StartUI>("StartUI");
     TypeRegistry::Register<GameUI>("GameUI");
+    TypeRegistry::Register<TattonFaceItem>("TattonFaceItem");
+    TypeRegistry::Register<TattonColorItem>("TattonColorItem");
     TypeRegistry::Register<LevelInfoUI>("LevelInfoUI");
     TypeRegistry::Register<ShowForAWhile>("ShowForAWhile");
     TypeRegistry::Register<ScoreBlockItem>("ScoreBlockItem");

@@ -66,6 +66,7 @@ public:
     engine::Ref<engine::Image> _AResultInitialFace;
     engine::Ref<engine::GameObject> sSpecialUI;   // the special-level chooser, when the scene has one
     engine::Ref<engine::GameObject> ResultNextObj;
+    engine::Ref<engine::GameObject> ResultDoubleObj;  // the double-reward button of the result screen
     engine::Ref<engine::GameObject> VictoryEffect;
     engine::Ref<engine::GameObject> ToolImages;
     engine::Ref<engine::GameObject> prefabImage;
@@ -98,7 +99,7 @@ public:
     float initialFaceWidth = 0;
 
     FIELDS(NextBtn, gameUI, startUI, resultUI, dressUpUI, ornamentsUI, storeUI, _LevelTxt, _ResultInitialFace,
-           _ResultLikes, _AResultInitialFace, sSpecialUI, ResultNextObj, VictoryEffect, ToolImages, prefabImage,
+           _ResultLikes, _AResultInitialFace, sSpecialUI, ResultNextObj, ResultDoubleObj, VictoryEffect, ToolImages, prefabImage,
            OnEnableUI, OnDisableUI, FlashUI, resultFaceImage, resultFaceText, resultDoubleMoneyText, resultMoneyText,
            Aresult, result, resultScoreObj, resultScoredText, resultRateObj, resultRate, RateSprite, AresultScoreBlock, savePhone,
            isClickUI, isOpenSkinUI, isNextTool, AScreenImage, ScreenImage, startbtn, rewardCoin, screenImageWidth,

@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameScenes.h"
 #include "game/meta/AlbumUI.h"
 #include "game/support/MakeOverScene.h"
 
@@ -143,16 +144,36 @@ TEST_F(GameManagerTest, AMissingFaceTemplateIsALogLineNotACrash) {
     EXPECT_TRUE(log.Contains("Loaded scene 1"));
 }
 
-TEST_F(GameManagerTest, FinishedFacesOfAnimalsReturnToTheMakeOverScene) {
-    const std::pair<int, bool> cases[] = {{1, false}, {2, true}, {3, false}};  // tiger: last level, no special level
-    for (const auto& [level, faceEnd] : cases) {
-        PlayerPrefs::SetInt("LevelId", level);
+TEST_F(GameManagerTest, AFinishedFaceGoesToTheSpecialLevelsOnlyWhenThereAreAny) {
+    struct Case {
+        int level;
+        bool faceEnd;       // the tiger's last level has no special level
+        bool specialLevels;  // the game has mini-games
+        int scene;
+    };
+    const Case cases[] = {{1, false, false, 1}, {2, true, false, 1}, {3, false, false, 1},
+                          {1, false, true, 1},  {2, true, true, 2},  {3, false, true, 1}};
+    struct ForgetSpecialLevels {
+        ~ForgetSpecialLevels() { salon::SpecialLevels::names.clear(); }
+    } forget;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + (c.specialLevels ? " with" : " without") +
+                     " special levels");
+        salon::SpecialLevels::names.clear();
+        if (c.specialLevels) salon::SpecialLevels::names.push_back("Bookcase");
+        PlayerPrefs::SetInt("LevelId", c.level);
         GameManager* gm = OpenMakeOver();
-        EXPECT_EQ(gm->isFaceEnd, faceEnd) << "level " << level;
+        EXPECT_EQ(gm->isFaceEnd, c.faceEnd);
         engine::Debug::Capture log;
         gm->NextLevel();
         Seconds(0.6f);
-        EXPECT_EQ(LoadsOf(log, faceEnd ? 2 : 1), 1) << "level " << level;
+        EXPECT_EQ(LoadsOf(log, c.scene), 1);
+        EXPECT_EQ(LoadsOf(log, 3 - c.scene), 0);
+        if (c.scene == 1) {
+            // The next catalogue level waits on its start screen.
+            ASSERT_TRUE(GameManager::instance && GameManager::instance->currentLevel);
+            EXPECT_EQ(GameManager::instance->currentLevel->LevelId, c.level % 3 + 1);
+        }
     }
 }
 

@@ -180,6 +180,13 @@ protected:
     }
 
     engine::GameObject* ToolObject(LevelItem* level, size_t index) { return level->_levelData.tools[index].Prefabs.get(); }
+    // The created tools that are out, of every pass.
+    static std::vector<engine::GameObject*> ToolsOut(LevelItem* level) {
+        std::vector<engine::GameObject*> out;
+        for (const auto& t : level->CreatedTools())
+            if (t && t->activeSelf()) out.push_back(t.get());
+        return out;
+    }
     engine::Transform* Anchor(LevelItem* level, const std::string& path) { return level->transform()->Find(path); }
     Vector3 CameraPlace() const { return gm->_camera->transform()->localPosition(); }
     int Score(LevelItem* level, ScoreBlock block) const {
@@ -290,7 +297,8 @@ TEST_F(LevelRuntimeTest, StepsRunInOrderEachWithItsToolsCameraAndEyes) {
         ASSERT_EQ(pickerTools.size(), static_cast<size_t>(step + 1));
         EXPECT_EQ(pickerTools.back(), level->_levelData.tools[step].mode);
         EXPECT_FALSE(level->isReturn);
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(ToolObject(level, i)->activeSelf(), i <= step) << "tool " << i;
+        // Only the step's own tool is out: the finished ones are put away.
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(ToolObject(level, i)->activeSelf(), i == step) << "tool " << i;
         EXPECT_TRUE(level->_levelData.tools[step].isComplete);
         if (step < 3) {
             EXPECT_FALSE(level->_levelData.tools[step + 1].isComplete);
@@ -316,12 +324,18 @@ TEST_F(LevelRuntimeTest, AToolThatEndsItsStepItselfBringsTheNextOneASecondLater)
     LevelItem* level = Open();
     ASSERT_NE(level, nullptr);
     Play(level);
+    // The shaver has something of its own still to come.
+    bool lateCall = false;
+    ToolObject(level, 0)->GetComponent<ToolManager>()->Invoke([&] { lateCall = true; }, 0.5f);
     level->NextTool(true);
     EXPECT_EQ(level->_ToolNum, 1);
+    EXPECT_FALSE(ToolObject(level, 0)->activeSelf()) << "the finished tool is put away at once";
     Seconds(0.8f);
     EXPECT_FALSE(ToolObject(level, 1)->activeSelf());
+    EXPECT_FALSE(lateCall) << "nothing of a tool put away runs on";
     Seconds(0.4f);
     EXPECT_TRUE(ToolObject(level, 1)->activeSelf());
+    EXPECT_EQ(ToolsOut(level), std::vector<engine::GameObject*>{ToolObject(level, 1)});
     EXPECT_TRUE(glide->CameraIsMove);
 }
 
@@ -349,8 +363,7 @@ TEST_F(LevelRuntimeTest, SteppingBackRestartsTheStepWithFreshTools) {
     EXPECT_FALSE(oldStep1->activeSelf());
     EXPECT_FALSE(oldStep2->activeSelf()) << "the tool in hand goes";
     ASSERT_NE(ToolObject(level, 1), oldStep1) << "a fresh tool for the step";
-    EXPECT_TRUE(ToolObject(level, 1)->activeSelf());
-    EXPECT_FALSE(ToolObject(level, 2)->activeSelf());
+    EXPECT_EQ(ToolsOut(level), std::vector<engine::GameObject*>{ToolObject(level, 1)});
     EXPECT_TRUE(level->_levelData.tools[0].isComplete);
     EXPECT_TRUE(level->_levelData.tools[1].isComplete);
     EXPECT_FALSE(level->_levelData.tools[2].isComplete);
@@ -365,7 +378,7 @@ TEST_F(LevelRuntimeTest, SteppingBackRestartsTheStepWithFreshTools) {
     level->NextTool(false);
     EXPECT_EQ(level->_ToolNum, 2);
     EXPECT_FALSE(level->isReturn);
-    EXPECT_TRUE(ToolObject(level, 2)->activeSelf());
+    EXPECT_EQ(ToolsOut(level), std::vector<engine::GameObject*>{ToolObject(level, 2)});
     Seconds(2.0f);
     EXPECT_LE(Vector3::Distance(CameraPlace(), kSteps[2].place), 0.1f);
 
@@ -375,7 +388,7 @@ TEST_F(LevelRuntimeTest, SteppingBackRestartsTheStepWithFreshTools) {
     EXPECT_EQ(level->_ToolNum, 0);
     level->LastTool();
     EXPECT_EQ(level->_ToolNum, 0);
-    EXPECT_TRUE(ToolObject(level, 0)->activeSelf());
+    EXPECT_EQ(ToolsOut(level), std::vector<engine::GameObject*>{ToolObject(level, 0)});
     EXPECT_TRUE(level->_levelData.tools[0].isComplete);
     EXPECT_FALSE(level->_levelData.tools[1].isComplete);
 }
@@ -407,6 +420,7 @@ TEST_F(LevelRuntimeTest, StyleChoicesAndBlockScoresCarryOverToTheFacesNextLevel)
         level->dressUps[0].tattoos[static_cast<size_t>(c.option - 1)].isSelect = true;
         level->isSelectTrue = c.suits;
         level->blockB = ScoreBlock::Mouth;
+        level->styleChoices.push_back({salon::ToolMode::Lipstick, ScoreBlock::Mouth, c.suits});
         level->UpdateSBScore();
         EXPECT_EQ(level->GetBScore(ScoreBlock::Mouth), c.base);
         EXPECT_EQ(Score(level, ScoreBlock::Mouth), c.score);
@@ -530,20 +544,46 @@ TEST_F(LevelRuntimeTest, DamagedStoredAmbienceAndScoresAreResetWithALogLine) {
     EXPECT_TRUE(log.Contains("KoreaGirlFaceMouthBScore = -2"));
 }
 
-TEST_F(LevelRuntimeTest, AMissingToolTemplateIsALogLineAndItsStepIsPassedOver) {
+TEST_F(LevelRuntimeTest, AMissingToolTemplateIsToldOnceAndItsStepsArePassedOver) {
     // The hair dryer has no tool of the game: its template never exists.
-    WriteLevels({{true, false, false, {{0, "Shaver"}, {1, "HairDrye"}, {2, "EyeShadow"}}}});
+    WriteLevels({{true, false, false, {{0, "Shaver"}, {1, "HairDrye"}, {2, "EyeShadow"}, {3, "HairDrye", 1}}},
+                 {true, false, false, {{0, "Shaver"}}}});
     engine::Debug::Capture log;
     LevelItem* level = Open();
     ASSERT_NE(level, nullptr);
-    EXPECT_TRUE(log.Contains("Tool template \"Prefab/Tool/HairDrye\" is missing"));
-    ASSERT_EQ(level->_levelInfo.leves.size(), 3u);
+    ASSERT_EQ(level->_levelInfo.leves.size(), 4u);
     EXPECT_EQ(ToolObject(level, 1), nullptr);
+    EXPECT_EQ(level->MissingToolKinds(), std::vector<ToolMode>{ToolMode::HairDrye});
+    EXPECT_TRUE(level->IsIncomplete());
     Play(level);
     level->NextTool(false);
     EXPECT_EQ(level->_ToolNum, 2);
-    EXPECT_TRUE(ToolObject(level, 2)->activeSelf());
-    EXPECT_TRUE(log.Contains("Step 1 of level 1 has no tool to show"));
+    EXPECT_EQ(ToolsOut(level), std::vector<engine::GameObject*>{ToolObject(level, 2)});
+    // Back and forth over the gap: each pass makes the tools again.
+    level->LastTool();
+    EXPECT_EQ(level->_ToolNum, 0) << "stepping back passes over the step without a tool too";
+    EXPECT_EQ(ToolsOut(level), std::vector<engine::GameObject*>{ToolObject(level, 0)});
+    level->NextTool(false);
+    EXPECT_EQ(level->_ToolNum, 2);
+    EXPECT_EQ(ToolsOut(level), std::vector<engine::GameObject*>{ToolObject(level, 2)});
+    level->NextTool(false);
+    EXPECT_TRUE(level->LevelEnded()) << "the missing last step is passed over too";
+    EXPECT_EQ(ToolsOut(level), std::vector<engine::GameObject*>{});
+    EXPECT_EQ(level->MissingToolKinds(), std::vector<ToolMode>{ToolMode::HairDrye});
+    int told = 0;
+    int passedOver = 0;
+    for (const auto& l : log.lines()) {
+        told += l.text.find("Prefab/Tool/HairDrye") != std::string::npos;
+        passedOver += l.text.find("Step 1 of level 1 has no tool to show") != std::string::npos;
+    }
+    EXPECT_EQ(told, 1) << "one line for the level, not one per pass or per step";
+    EXPECT_EQ(passedOver, 1);
+
+    // A level with every tool is complete.
+    level = Open(2);
+    ASSERT_NE(level, nullptr);
+    EXPECT_TRUE(level->MissingToolKinds().empty());
+    EXPECT_FALSE(level->IsIncomplete());
 }
 
 TEST_F(LevelRuntimeTest, TheLastStepHandsOverToTheResultOrToTheDressUp) {
@@ -566,6 +606,7 @@ TEST_F(LevelRuntimeTest, TheLastStepHandsOverToTheResultOrToTheDressUp) {
         // The last step's style choice was wrong.
         level->isSelectTrue = false;
         level->blockB = ScoreBlock::Mouth;
+        level->styleChoices.push_back({salon::ToolMode::Lipstick, ScoreBlock::Mouth, false});
         Play(level);
         for (int i = 0; i < 4; ++i) level->NextTool(false);
         EXPECT_TRUE(level->LevelEnded());

@@ -728,7 +728,7 @@ TEST_F(MainScreensTest, NextLevelGoesThroughTheGameManagerOrToTheSpecialLevels) 
     };
     const Case cases[] = {
         {"a plain level", {"ThailandFace", true}, 1},
-        {"a face's last level", {"ThailandFace", true, true}, 2},
+        {"a face's last level, while there are no special levels: the next face", {"ThailandFace", true, true}, 1},
         {"the tiger's last level", {"AnimalTigerFace", true, true}, 1},
     };
     for (const Case& c : cases) {

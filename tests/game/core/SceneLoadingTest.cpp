@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/PlayerPrefs.h"
 #include "game/core/GameData.h"
+#include "game/core/GameScenes.h"
 #include "game/core/Loading.h"
 #include "game/meta/MusicBase.h"
 #include "game/meta/SourceBase.h"
@@ -42,21 +43,39 @@ TEST_F(SceneLoadingTest, TheMakeOverSceneOpensAfterTwoSeconds) {
     EXPECT_TRUE(salon::GameManager::instance);
 }
 
-TEST_F(SceneLoadingTest, AnUnfinishedSpecialLevelIsResumedOnlyWithItsName) {
+TEST_F(SceneLoadingTest, AnUnfinishedSpecialLevelIsResumedOnlyWhenTheGameHasIt) {
     struct Case {
         const char* name;  // null: not stored
+        bool known;        // one of the game's special levels
         int scene;
     };
-    for (const Case& c : {Case{"Bookcase", 2}, Case{nullptr, 1}, Case{"null", 1}}) {
+    struct ForgetSpecialLevels {
+        ~ForgetSpecialLevels() { salon::SpecialLevels::names.clear(); }
+    } forget;
+    const Case cases[] = {{"Bookcase", true, 2}, {"Bookcase", false, 1}, {"SomethingElse", true, 1},
+                          {nullptr, false, 1}, {"null", false, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name ? c.name : "(missing)") + (c.known ? ", Bookcase known" : ", none known"));
+        salon::SpecialLevels::names.clear();
+        if (c.known) salon::SpecialLevels::names.push_back("Bookcase");
         PlayerPrefs::DeleteAll();
         PlayerPrefs::SetInt("SpecialIsUnFinished", 1);
         if (c.name) PlayerPrefs::SetString("SpeclalLevelName", c.name);
         Restart();
+        engine::Debug::Capture log;
         StartGame();
         Seconds(2.3f);
-        SCOPED_TRACE(c.name ? c.name : "(missing)");
         EXPECT_EQ(ActiveScene(), c.scene);
         EXPECT_EQ(PlayerPrefs::GetInt("SpecialIsUnFinished"), c.scene == 2 ? 1 : 0);
+        const bool dropped = c.name && std::string(c.name) != "null" && c.scene == 1;
+        EXPECT_EQ(log.Contains("is not one of the game's"), dropped);
+        // Once dropped, the next start goes straight to the make-over.
+        if (c.scene == 1) {
+            Restart();
+            StartGame();
+            Seconds(2.3f);
+            EXPECT_EQ(ActiveScene(), 1);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "app/AppMain.h"
 #include "engine/core/Debug.h"
 #include "engine/io/PlayerPrefs.h"
+#include "game/core/GameScenes.h"
 #include "game/support/GameFixture.h"
 
 using engine::PlayerPrefs;
@@ -47,7 +48,21 @@ TEST_F(StartUpRunTest, AResumeFlagWithoutALevelNameOpensTheMakeOverScene) {
     EXPECT_EQ(PlayerPrefs::GetInt("SpecialIsUnFinished", -1), 0);
 }
 
-TEST_F(StartUpRunTest, AnUnfinishedSpecialLevelIsResumed) {
+TEST_F(StartUpRunTest, AnUnfinishedSpecialLevelTheGameDoesNotHaveIsDroppedForTheMakeOver) {
+    PlayerPrefs::SetInt("SpecialIsUnFinished", 1);
+    PlayerPrefs::SetString("SpeclalLevelName", "Bookcase");
+    const std::vector<std::string> toMakeOver = {"Loaded scene 0 \"Loading\"", "Loaded scene 1 \"GameScene\""};
+    EXPECT_EQ(RunSalon("3"), toMakeOver);
+    EXPECT_EQ(PlayerPrefs::GetInt("SpecialIsUnFinished", -1), 0);
+    // And it stays dropped on the next start.
+    EXPECT_EQ(RunSalon("3"), toMakeOver);
+}
+
+TEST_F(StartUpRunTest, AnUnfinishedSpecialLevelOfTheGameIsResumed) {
+    struct ForgetSpecialLevels {
+        ~ForgetSpecialLevels() { salon::SpecialLevels::names.clear(); }
+    } forget;
+    salon::SpecialLevels::names = {"Bookcase"};
     PlayerPrefs::SetInt("SpecialIsUnFinished", 1);
     PlayerPrefs::SetString("SpeclalLevelName", "Bookcase");
     auto loads = RunSalon("3");
