@@ -321,28 +321,73 @@ Draw FaceArt::Crease(int side, Lid lid) const {
 
 Draw FaceArt::HeavyLid(int side, Lid lid) const {
     return [this, side, lid](cairo_t* cr) {
+        // A fold of skin that hangs over the outer part of the upper lid. It
+        // lies on the lash line: its lower edge is the lash line, drooping a
+        // little toward the outer corner and drawn in the lid's ink, so the
+        // lashes sit on the fold and the eye shows whole under it.
         cairo_save(cr);
         EnterEye(cr, side);
-        cairo_new_path(cr);
         Rgba fold = Mix(f_.skin, f_.skinShade, 0.6);
+        Rgba ink = Ink();
+        const double t0 = 0.3;
+        const int n = 24;
+        std::vector<Pt> lower, upper, inkTop;
         if (lid == Lid::Closed) {
+            // Closed, the fold rests on the lid above the lash line, clear of
+            // the resting lashes below it.
             Bez b = ClosedBez(Inner(), Outer(), s_.eyeW, s_.eyeH * 0.16);
-            Band(cr, b, 0.35, 1.0, [this](double t) { return 3 + s_.eyeH * 0.28 * std::sin(t * M_PI * 0.8); }, -1);
-        } else {
-            Bez b = UpperBez(Inner(), Outer(), s_.eyeW, UpperHeight(lid) - 4);
-            cairo_move_to(cr, b.At(0.3).x, b.At(0.3).y);
-            for (int i = 0; i <= 20; ++i) {
-                double t = 0.3 + 0.8 * i / 20.0;
-                Pt p = b.At(std::min(t, 1.0));
-                if (t > 1) p = {Outer().x + (t - 1) * 40, Outer().y + (t - 1) * 40};
-                cairo_line_to(cr, p.x, p.y + 6 * std::sin((t - 0.3) / 0.8 * M_PI));
+            for (int i = 0; i <= n; ++i) {
+                double t = t0 + (1.0 - t0) * i / n, u = (t - t0) / (1.0 - t0);
+                Pt p = b.At(t), nn = b.Normal(t);
+                double lash = 2.0 + 2.6 * t;
+                double hood = lash + std::min(1.0, u / 0.25) * (1.5 + s_.eyeH * 0.14 * std::sin(u * M_PI));
+                // Closed, the lash band lies below the curve (the lid's ink goes that way).
+                lower.push_back({p.x - nn.x * lash, p.y - nn.y * lash});
+                inkTop.push_back(p);
+                upper.push_back({p.x + nn.x * (hood - lash), p.y + nn.y * (hood - lash)});
             }
-            Curve(cr, UpperBez({Outer().x + 8, Outer().y + 4}, b.At(0.3), -s_.eyeW * 0.6, -(s_.eyeH * 0.2)), false);
-            cairo_close_path(cr);
+        } else {
+            Bez b = UpperBez(Inner(), Outer(), s_.eyeW, UpperHeight(lid));
+            double heavy = f_.species == Species::Human ? 1.0 : 1.6;
+            for (int i = 0; i <= n; ++i) {
+                double t = t0 + (1.0 - t0) * i / n, u = (t - t0) / (1.0 - t0);
+                Pt p = b.At(t), nn = b.Normal(t);  // nn points up, away from the eye
+                double droop = s_.eyeH * 0.07 * std::sin(u * M_PI * 0.85);
+                double lash = heavy * (3.0 + 4.6 * t * t);
+                double hood = lash + std::min(1.0, u / 0.25) * (2.0 + s_.eyeH * 0.16 * std::sin(u * M_PI));
+                Pt edge{p.x - nn.x * droop, p.y - nn.y * droop};
+                lower.push_back(edge);
+                inkTop.push_back({edge.x + nn.x * lash, edge.y + nn.y * lash});
+                upper.push_back({edge.x + nn.x * hood, edge.y + nn.y * hood});
+            }
         }
+        // The fold, a little past the outer corner.
+        Pt tip{Outer().x + 5, Outer().y + (lid == Lid::Closed ? 0 : 1)};
+        auto trace = [cr](const std::vector<Pt>& a, const std::vector<Pt>& back, bool close) {
+            cairo_move_to(cr, a[0].x, a[0].y);
+            for (size_t i = 1; i < a.size(); ++i) cairo_line_to(cr, a[i].x, a[i].y);
+            for (size_t i = back.size(); i-- > 0;) cairo_line_to(cr, back[i].x, back[i].y);
+            if (close) cairo_close_path(cr);
+        };
+        std::vector<Pt> lowerTip = lower;
+        lowerTip.push_back(tip);
+        cairo_new_path(cr);
+        trace(lowerTip, upper, true);
         Source(cr, fold);
-        cairo_fill_preserve(cr);
-        Stroke(cr, WithAlpha(f_.skinLine, 0.8), 2.2);
+        cairo_fill(cr);
+        // Its lash line, continuing the lid's own where the fold begins.
+        cairo_new_path(cr);
+        std::vector<Pt> inkTip = inkTop;
+        inkTip.push_back(tip);
+        trace(lower, inkTip, true);
+        Source(cr, ink);
+        cairo_fill(cr);
+        // The crease of the fold.
+        cairo_new_path(cr);
+        cairo_move_to(cr, upper[0].x, upper[0].y);
+        for (size_t i = 1; i < upper.size(); ++i) cairo_line_to(cr, upper[i].x, upper[i].y);
+        cairo_line_to(cr, tip.x, tip.y);
+        Stroke(cr, WithAlpha(f_.skinLine, 0.7), 1.8);
         cairo_restore(cr);
     };
 }
