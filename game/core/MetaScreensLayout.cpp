@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/resources/Resources.h"
+#include "game/core/GameData.h"
 #include "game/core/GameUI.h"
 #include "game/core/ScreenParts.h"
 #include "game/core/StartUI.h"
@@ -59,14 +60,22 @@ void BuildMetaScreens(UIManager* ui, Transform* canvas) {
         });
     MakeKeyLabel("Label", albumButton->transform(), "Album", 22, kCentre, {0, -72}, {160, 30});
 
-    // Sound and vibration, over the start screen.
+    // Sound and vibration, over the start screen. The button has a twin for
+    // the overseas release in the same place; the panel shows the one that
+    // belongs to the release.
     SettingPanel* settings = SettingPanel::Build(canvas);
     Ref<SettingPanel> settingsRef(settings);
-    engine::Button* settingsButton =
-        MakeButton("SettingsBtn", startScreen, "Button/Settings", kTopLeft, {80, -440}, {110, 116}, [settingsRef] {
-            if (SettingPanel* p = settingsRef.get()) p->gameObject()->SetActive(true);
-        });
-    MakeKeyLabel("Label", settingsButton->transform(), "Settings", 22, kCentre, {0, -72}, {160, 30});
+    auto settingsButton = [&](const char* name, bool shown) {
+        engine::Button* b =
+            MakeButton(name, startScreen, "Button/Settings", kTopLeft, {80, -440}, {110, 116}, [settingsRef] {
+                if (SettingPanel* p = settingsRef.get()) p->gameObject()->SetActive(true);
+            });
+        MakeKeyLabel("Label", b->transform(), "Settings", 22, kCentre, {0, -72}, {160, 30});
+        b->gameObject()->SetActive(shown);
+        return b->gameObject();
+    };
+    settings->SetBtn = settingsButton("SettingsBtn", !GameData::IsOverseas);
+    settings->OverseasSetBtn = settingsButton("OverseasSettingsBtn", GameData::IsOverseas);
 
     // The skin picker belongs to the tool screen and goes with it.
     Transform* toolScreen = ui->gameUI ? ui->gameUI->transform() : canvas;

@@ -250,5 +250,24 @@ TEST_F(MetaScreensTest, TheSettingsPanelSwitchesSoundAndVibrationAndClosesBackTo
     ExpectStartStartsTheLevel(1);
 }
 
+TEST_F(MetaScreensTest, TheStartScreenShowsTheSettingsButtonOfItsRelease) {
+    for (bool overseas : {false, true}) {
+        SCOPED_TRACE(overseas ? "overseas" : "home");
+        GameData::IsOverseas = overseas;
+        Open(1, 0);
+        GameObject* home = Child(ui->startUI->transform(), "SettingsBtn");
+        GameObject* abroad = Child(ui->startUI->transform(), "OverseasSettingsBtn");
+        EXPECT_EQ(Shown(home), !overseas);
+        EXPECT_EQ(Shown(abroad), overseas);
+        Tap(overseas ? abroad : home);
+        auto* panel = engine::FindObjectOfType<SettingPanel>();
+        ASSERT_NE(panel, nullptr);
+        Tap(Child(panel->transform(), "Panel/Close"));
+        EXPECT_FALSE(Shown(panel->gameObject()));
+        EXPECT_EQ(Shown(home), !overseas);
+        EXPECT_EQ(Shown(abroad), overseas);
+    }
+}
+
 }  // namespace
 }  // namespace salon
