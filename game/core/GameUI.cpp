@@ -42,6 +42,12 @@ LevelItem* GameUI::Level() const {
     return gm ? gm->currentLevel.get() : nullptr;
 }
 
+void GameUI::Awake() { instance = this; }
+
+void GameUI::OnDestroy() {
+    if (instance.get() == this) instance.reset();
+}
+
 void GameUI::Update() {
     if (CoolingTime > 0.0f) CoolingTime = std::max(0.0f, CoolingTime - engine::Time::deltaTime);
     // The list belongs to the step it was opened for: once the level has

@@ -63,6 +63,9 @@ public:
     engine::Ref<engine::GameObject> TattonFaceChild;
     std::vector<engine::Ref<TattonFaceItem>> tattonFaceItems;
     engine::Ref<engine::GameObject> LastBtn;  // the previous-tool button
+    // The scene's tool screen, once it has woken.
+    static inline engine::Ref<GameUI> instance;
+
     // How far the sliding part drops to leave only its handle on screen.
     float hiddenDrop = 244.0f;
 
@@ -70,6 +73,8 @@ public:
            tattonFaceParent, tattonFacePrefab, tattonModes, ModeImage, ModeText, _tattoos, _dressUp, tattoos,
            CoolingTime, isCanColor, toolMode, TattonFaceChild, tattonFaceItems, LastBtn, hiddenDrop)
 
+    void Awake() override;
+    void OnDestroy() override;
     void Update() override;
 
     // --- the style chooser ---
