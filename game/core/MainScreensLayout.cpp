@@ -4,14 +4,19 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/ui/Layout.h"
 #include "game/core/GameUI.h"
 #include "game/core/LevelInfoUI.h"
 #include "game/core/ResultUI.h"
 #include "game/core/ScreenParts.h"
 #include "game/core/StartUI.h"
+#include "game/core/TattonFaceItem.h"
 #include "game/core/UIManager.h"
 #include "game/tools/ToolImageScript.h"
 
@@ -134,6 +139,143 @@ void BuildStartScreen(UIManager* ui, Transform* canvas) {
     storeUp->gameObject()->SetActive(false);
 }
 
+// --- the style chooser ---
+
+// The style list is a drawer at the bottom of the tool screen, between the
+// previous-tool button (left) and the next-tool button (right), below the
+// face's working area that each step's camera frames in the middle.
+constexpr Vector2 kStyleListAt{0, 136};     // centre, from the bottom middle
+constexpr Vector2 kStyleListSize{400, 232};
+constexpr float kStyleOption = 92;          // an option button, square
+constexpr float kStyleOptionSpacing = 8;
+constexpr float kStyleHandleHeight = 68;
+constexpr float kStyleSlide = 0.3f;         // seconds the drawer takes
+// The drawer drops this far to leave its handle at the screen's edge.
+constexpr float kStyleHiddenDrop = 244;
+
+// The drawer's slide: "Show" brings it up, "Hide" down to its handle; it
+// comes up whenever the list is opened.
+std::shared_ptr<engine::RuntimeAnimatorController> StyleListSlide(const std::string& drawer) {
+    const auto slide = [&](float from, float to) {
+        return nlohmann::json{{"length", kStyleSlide},
+                              {"wrapMode", "Once"},
+                              {"curves", nlohmann::json::array({{{"path", drawer},
+                                                                 {"property", "localPosition.y"},
+                                                                 {"keys", {{0, from}, {kStyleSlide, to}}}}})}};
+    };
+    const nlohmann::json controller{
+        {"parameters", {{{"name", GameUI::kShowTrigger}, {"type", "Trigger"}}, {{"name", GameUI::kHideTrigger}, {"type", "Trigger"}}}},
+        {"defaultState", "Shown"},
+        {"states", {{{"name", "Shown"}, {"clip", slide(-kStyleHiddenDrop, 0)}},
+                    {{"name", "Hidden"}, {"clip", slide(0, -kStyleHiddenDrop)}}}},
+        {"transitions",
+         {{{"from", "AnyState"}, {"to", "Shown"}, {"conditions", {{{"parameter", GameUI::kShowTrigger}, {"mode", "If"}}}}},
+          {{"from", "AnyState"}, {"to", "Hidden"}, {"conditions", {{{"parameter", GameUI::kHideTrigger}, {"mode", "If"}}}}}}}};
+    return engine::RuntimeAnimatorController::FromJson(controller, "style list slide");
+}
+
+// One option button: the option's picture (or, for a list drawn on a
+// background, the picture on a slot), its video badge and selection mark.
+GameObject* StyleOptionTemplate(Transform* parent) {
+    GameObject* go = Element("TattonFace", parent, kCentre, {0, 0}, {kStyleOption, kStyleOption});
+    engine::Image* hit = AddImage(go, "", engine::Color{1, 1, 1, 0}, true);
+    auto* button = go->AddComponent<engine::Button>();
+    button->targetGraphic = hit;
+    go->AddComponent<ClickUICallBack>();
+    auto* item = go->AddComponent<TattonFaceItem>();
+    Transform* t = go->transform();
+    item->image = MakeImage("Image", t, "", kCentre, {0, 0}, {kStyleOption - 4, kStyleOption - 4});
+    button->targetGraphic = item->image;  // the picture darkens under the finger
+    engine::Image* slot = MakeImage("BKGround", t, "ToolSlot", kCentre, {0, 0}, {kStyleOption, kStyleOption});
+    item->_BKGround = slot->gameObject();
+    item->_BKImage = MakeImage("BKImage", slot->transform(), "", kCentre, {0, 0}, {64, 64});
+    item->click = MakeImage("Click", t, "Selected", kCentre, {0, 0}, {kStyleOption + 6, kStyleOption + 6})->gameObject();
+    item->VideoImage = MakeImage("Video", t, "VideoBadge", kCentre, {32, 32}, {36, 36})->gameObject();
+    item->click->SetActive(false);
+    item->VideoImage->SetActive(false);
+    go->SetActive(false);
+    return go;
+}
+
+GameObject* StyleColourTemplate(Transform* parent) {
+    GameObject* go = Element("TattonColor", parent, kCentre, {0, 0}, {40, 40});
+    auto* item = go->AddComponent<TattonColorItem>();
+    item->colorImage = AddImage(go, "", kWhite, true);
+    auto* button = go->AddComponent<engine::Button>();
+    button->targetGraphic = item->colorImage;
+    Ref<TattonColorItem> itemRef(item);
+    button->onClick.AddListener([itemRef] {
+        if (TattonColorItem* c = itemRef.get()) c->ClickTattonColor();
+    });
+    go->AddComponent<ClickUICallBack>();
+    item->Click = MakeImage("Click", go->transform(), "Selected", kCentre, {0, 0}, {46, 46})->gameObject();
+    item->Click->SetActive(false);
+    go->SetActive(false);
+    return go;
+}
+
+void BuildStyleChooser(GameUI* game, Transform* screen) {
+    Ref<GameUI> gameRef(game);
+    GameObject* list = Element("TattonFaceList", screen, kBottom, kStyleListAt, kStyleListSize);
+    game->TattonFaceList = list;
+    game->hiddenDrop = kStyleHiddenDrop;
+    GameObject* drawer = Element("Drawer", list->transform(), kCentre, {0, 0}, kStyleListSize);
+    game->TattonFaceChild = drawer;
+    Transform* d = drawer->transform();
+    engine::Image* panel = AddImage(drawer, "Panel/StyleList", kWhite, true);
+    panel->gameObject()->AddComponent<ClickUICallBack>();
+
+    // The head: the tool's icon and name.
+    const float headY = kStyleListSize.y / 2 - 46;
+    game->ModeImage = MakeImage("ModeImage", d, "", kCentre, {-150, headY}, {60, 60});
+    game->ModeText = MakeLabel("ModeText", d, "", 30, kCentre, {30, headY}, {280, 44});
+    game->ModeText->fontStyle = engine::FontStyle::Bold;
+    for (ToolMode mode : {ToolMode::Blush, ToolMode::EyebrowPencil, ToolMode::Lipstick, ToolMode::EyeShadow,
+                          ToolMode::Eyeliner, ToolMode::Eyelash, ToolMode::Lenses, ToolMode::HighLight}) {
+        const std::string name = engine::EnumName(mode);
+        game->tattonModes.push_back(TattonMode{mode, name, Art("ToolIcon/" + name)});
+    }
+
+    // The options in a row.
+    const float rowWidth = kStyleListSize.x - 16;
+    GameObject* row = Element("TattonFaceParent", d, kCentre, {0, -30}, {rowWidth, kStyleOption + 8});
+    auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->spacing = kStyleOptionSpacing;
+    layout->childAlignment = engine::TextAnchor::MiddleCenter;
+    layout->childControlWidth = layout->childControlHeight = false;
+    layout->childForceExpandWidth = layout->childForceExpandHeight = false;
+    game->tattonFaceParent = row->transform();
+    game->tattonFacePrefab = StyleOptionTemplate(screen);
+
+    // The handle on top of the drawer: it stays at the screen's edge when
+    // the drawer is down and brings it up again.
+    const float handleY = kStyleListSize.y / 2 + kStyleHandleHeight / 2 - 8;
+    engine::Button* handle = MakeButton("TattonBtn", d, "Button/PillPink", kCentre, {0, handleY},
+                                        {220, kStyleHandleHeight}, [gameRef] {
+                                            if (GameUI* g = gameRef.get()) g->ClickTattonBtn();
+                                        });
+    handle->gameObject()->AddComponent<ClickUICallBack>();
+    ButtonLabel(handle, "ChooseStyle", 26, {0, 3}, {200, 40});
+    game->TattonBtn = handle->gameObject();
+
+    // The colours of a colouring option, beside the handle.
+    GameObject* colours = Element("TattonColorList", d, kCentre, {170, handleY}, {120, 48});
+    auto* colourRow = colours->AddComponent<engine::HorizontalLayoutGroup>();
+    colourRow->spacing = 6;
+    colourRow->childAlignment = engine::TextAnchor::MiddleCenter;
+    colourRow->childControlWidth = colourRow->childControlHeight = false;
+    colourRow->childForceExpandWidth = colourRow->childForceExpandHeight = false;
+    game->TattonColorList = colours;
+    game->tattonColorParent = colours->transform();
+    game->tattonColorPrefab = StyleColourTemplate(screen);
+    colours->SetActive(false);
+
+    auto* slide = list->AddComponent<engine::Animator>();
+    slide->runtimeAnimatorController = StyleListSlide(drawer->name);
+    game->tattonFaceAni = slide;
+    list->SetActive(false);
+}
+
 void BuildToolScreen(UIManager* ui, Transform* canvas) {
     Ref<UIManager> uiRef(ui);
     GameObject* screen = FullScreen("GameUI", canvas);
@@ -181,6 +323,8 @@ void BuildToolScreen(UIManager* ui, Transform* canvas) {
         });
     next->gameObject()->AddComponent<ClickUICallBack>();
     ui->NextBtn = next->gameObject();
+
+    BuildStyleChooser(game, screen->transform());
 }
 
 void BuildResultScreen(UIManager* ui, Transform* canvas) {

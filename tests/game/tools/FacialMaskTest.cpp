@@ -283,8 +283,8 @@ TEST_F(FacialMaskTest, EachBrushPaintsItsOwnLayerAndEndsAtItsKindsShare) {
         EXPECT_EQ(VisibleTexels(*mask->main_tex), 0);
         Show(mask);
         if (c.style > 0) {
-            // The tool waits for the player's choice.
-            EXPECT_TRUE(mask->ShowDressUpUI);
+            // Without a style chooser in the scene the tool does not wait for a choice.
+            EXPECT_FALSE(mask->ShowDressUpUI);
             mask->PickStyle(c.style, {});
             EXPECT_FALSE(mask->ShowDressUpUI);
             EXPECT_EQ(mask->main_tex, TextureProgress::LoadTexture(FacialMask::PicturePath(

@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "game/core/GameUI.h"
 #include "game/tools/ToolTestSupport.h"
 
 namespace salon::testing {
@@ -473,7 +474,10 @@ protected:
         ToolTest::SetUp();
         DressUp styles;
         styles._tool = ToolMode::Lipstick;
+        styles.tattoos.resize(2);
         level->dressUps = {styles};
+        // The tool screen that offers the options.
+        engine::GameObject::Create("GameUI")->AddComponent<GameUI>();
     }
 };
 
