@@ -13,6 +13,7 @@
 #include "engine/render/Media.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelItem.h"
+#include "game/core/UIManager.h"
 
 namespace salon::autoplay {
 
@@ -137,6 +138,9 @@ void Autoplay::AfterFrame() {
         return;
     }
     working_.clear();
+    // The make-over began once the tool screen is up (whatever covers it).
+    if (UIManager* ui = UIManager::instance.get(); ui && ui->gameUI && ui->gameUI->gameObject()->activeInHierarchy())
+        LevelStarted();
     for (const auto& screen : screens_)
         if (screen->Act(*this)) break;
     bot_.finger().Flush();

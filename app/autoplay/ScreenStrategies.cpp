@@ -141,7 +141,22 @@ private:
     Retap retap_;
 };
 
-// The style list: a seeded pick among the options on show.
+// Whether a tool of the step in play waits for a style choice.
+bool ToolWaitsForStyle() {
+    GameManager* gm = GameManager::instance.get();
+    LevelItem* level = gm ? gm->currentLevel.get() : nullptr;
+    if (!level) return false;
+    for (const ToolInfo& info : level->_levelData.tools) {
+        if (info.Number != level->_ToolNum || !Shown(info.Prefabs.get())) continue;
+        if (ToolManager* tool = info.Prefabs->GetComponentInChildren<ToolManager>(); tool && tool->ShowDressUpUI)
+            return true;
+    }
+    return false;
+}
+
+// The style list: a seeded pick among the options on show. The list is a
+// drawer; when it is down and a tool waits for a style, its handle brings it
+// up again.
 class StyleList : public ScreenStrategy {
 public:
     const char* Name() const override { return "style list"; }
@@ -149,14 +164,23 @@ public:
         UIManager* ui = Screens();
         GameUI* game = ui ? ui->gameUI.get() : nullptr;
         if (!game || !Shown(game->gameObject()) || !Shown(game->TattonFaceList.get())) return false;
-        bot.SetScreen(Name());
-        bot.bot().finger().Release();
         std::vector<GameObject*> options;
+        engine::Vector2 at;
         for (engine::Button* b : game->TattonFaceList->GetComponentsInChildren<engine::Button>(false))
-            if (b->interactable) options.push_back(b->gameObject());
-        if (options.empty()) return true;
-        if (!pick_ || !Shown(pick_.get())) pick_ = options[static_cast<size_t>(bot.bot().Pick(static_cast<int>(options.size())))];
-        retap_.Tap(bot, pick_.get(), 2.5f);
+            if (b->interactable && b->gameObject() != game->TattonBtn.get() && BotContext::TapPointOf(b->gameObject(), &at))
+                options.push_back(b->gameObject());
+        if (!options.empty()) {
+            bot.SetScreen(Name());
+            bot.bot().finger().Release();
+            if (std::find(options.begin(), options.end(), pick_.get()) == options.end())
+                pick_ = options[static_cast<size_t>(bot.bot().Pick(static_cast<int>(options.size())))];
+            retap_.Tap(bot, pick_.get(), 2.5f);
+            return true;
+        }
+        if (!ToolWaitsForStyle() || !game->TattonBtn) return false;
+        bot.SetScreen("style list (closed)");
+        bot.bot().finger().Release();
+        retap_.Tap(bot, game->TattonBtn.get(), 2.5f);
         return true;
     }
 
@@ -232,7 +256,6 @@ public:
         LevelItem* level = gm ? gm->currentLevel.get() : nullptr;
         if (!ui || !ui->gameUI || !Shown(ui->gameUI->gameObject()) || !level) return false;
         bot.SetScreen(Name());
-        bot.LevelStarted();
         if (GameObject* next = ui->NextBtn.get(); Shown(next)) {
             if (!bot.bot().finger().busy()) bot.bot().finger().Release();
             retap_.Tap(bot, next, 1.5f);

@@ -55,8 +55,9 @@ public:
         int frames = 0;
         while (frames < limit) {
             if (done && done()) break;
-            if (!session_.Step()) break;
+            // A frame that asks to quit has still run.
             ++frames;
+            if (!session_.Step()) break;
         }
         return frames;
     }
