@@ -224,7 +224,9 @@ void GameManager::LastTool() {
 void GameManager::Update() {
     using engine::Input;
     using engine::KeyCode;
-    if (Input::GetKeyDown(KeyCode::N) && currentLevel) currentLevel->NextTool(false);
+    // N skips the tool in play (not on the start screen, where the level waits).
+    if (Input::GetKeyDown(KeyCode::N) && currentLevel && currentLevel->gameObject()->activeInHierarchy())
+        currentLevel->NextTool(false);
     if (Input::GetKeyDown(KeyCode::L)) LastTool();
     if (Input::GetKeyDown(KeyCode::J)) engine::Resources::UnloadUnusedAssets();
 }

@@ -311,8 +311,10 @@ engine::IEnumerator LevelItem::UpdateTool(bool isEndToNext) {
             // The level moved on or stepped back meanwhile: that step runs its own.
             if (_ToolNum != step || i >= _levelInfo.leves.size()) co_return;
         }
-        // Only this step's tools are out.
+        // Only this step's tools are out; what the steps before it left on
+        // the face is drawn with it.
         PutAwayToolsBut(step);
+        DrawWithToolCamera();
         Debug::Log("切换工具");
         const LeveInfo entry = _levelInfo.leves[i];
         // The record this entry was made from (the two lists run in step).
@@ -444,8 +446,7 @@ bool LevelItem::JudgDressUp(ToolMode mode) {
                               " has no options; the tool goes on in its own style");
             return false;
         }
-        UIManager* ui = UIManager::instance.get();
-        GameUI* chooser = ui ? ui->gameUI.get() : nullptr;
+        GameUI* chooser = GameUI::instance.get();
         if (!chooser) {
             Debug::Log("The scene has no style chooser; the " + Name(mode) + " tool goes on in its own style");
             return false;
