@@ -66,6 +66,10 @@ public:
     void JudgResult() override;
     void ShowShootEffect();
     bool finished() const override { return isComplete; }
+    std::optional<PictureWork> WorkedPicture() const override {
+        return PictureWork{&allcolorOut, main_tex.get(), Book.get(), GridCount::ColouredPixels, currentFilling,
+                           AllFilling};
+    }
 
     void OnEnable() override;
     void Start() override;

@@ -58,6 +58,9 @@ public:
     // it is still once the shaver has finished.
     engine::IEnumerator IeImpact();
     bool finished() const override { return isComplete; }
+    std::optional<PictureWork> WorkedPicture() const override {
+        return PictureWork{&allcolorOut, main_tex.get(), Book.get(), GridCount::EveryPixel, currentFilling, AllFilling};
+    }
 
     void OnEnable() override;
     void Start() override;
@@ -108,6 +111,11 @@ public:
     void Clear();
     // Both stages are done (isComplete alone marks the stage in hand).
     bool finished() const override { return isComplete && !isOintment; }
+    // The stage in hand: the foam to paint, then the foam to shave.
+    std::optional<PictureWork> WorkedPicture() const override {
+        return PictureWork{&allcolorOut, main_tex.get(), Book.get(), GridCount::EveryPixel, _currentFilling,
+                           _AllFilling};
+    }
 
     void OnEnable() override;
     void Start() override;

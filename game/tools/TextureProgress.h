@@ -65,6 +65,18 @@ enum class GridCount {
     ColouredPixels,  // only records with isColor (facial mask, erase cover)
 };
 
+// A tool's picture work as whoever steers the tool reads it: the grid, the
+// picture and the book that shows it, which records count, and how far the
+// tool has come (counted records filled, and counting in all).
+struct PictureWork {
+    const PixelGrid* grid = nullptr;
+    const engine::Texture2D* texture = nullptr;
+    const engine::GameObject* book = nullptr;
+    GridCount count = GridCount::EveryPixel;
+    float filled = 0.0f;
+    float all = 0.0f;
+};
+
 class TextureProgress {
 public:
     static constexpr float kPixelsPerUnit = 100.0f;  // texture pixels per world unit of a shown picture

@@ -13,6 +13,7 @@
 // Tools that list methods of their own for animation events and delayed
 // calls call ToolManager::RegisterMethods from their RegisterMethods, so the
 // shared ones (EndStartAni, the one-shot sounds) stay callable by name.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "game/core/EyeStates.h"
 #include "game/core/LevelRecords.h"
 #include "game/core/ToolMode.h"
+#include "game/tools/TextureProgress.h"
 
 namespace salon {
 
@@ -159,6 +161,9 @@ public:
     // The tool has done its work (each tool says when). A finished tool
     // may stay on the face until the level moves on; it no longer hums.
     virtual bool finished() const { return false; }
+    // The picture a tool on the pixel grid works (shaver, sprinkler, beard,
+    // facial mask and brushes); none for the other tools.
+    virtual std::optional<PictureWork> WorkedPicture() const { return std::nullopt; }
 
     // The tool class the animation relay knows this tool by: its registered
     // type name, unless a tool answers for another class.

@@ -499,20 +499,12 @@ TEST_F(ShaverTest, AFingerBesideThePictureChangesNoTexelAndCountsNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(UseFace(c.face));
-        // What every tool on the grid has: its picture, book, grid and count.
+        // Every tool on the grid shows what it works, whatever its class.
         ToolManager* tool = nullptr;
-        PixelGrid* grid = nullptr;
-        engine::Texture2D* tex = nullptr;
-        GameObject* book = nullptr;
-        std::function<float()> progress;
         if (c.mode == ToolMode::Beard) {
             Beard* beard = MakeTool<Beard>(c.mode);
             ASSERT_NE(beard, nullptr);
             tool = beard;
-            grid = &beard->allcolorOut;
-            tex = beard->main_tex.get();
-            book = beard->Book.get();
-            progress = [beard] { return beard->_currentFilling; };
             Show(beard);
             if (c.razor) {
                 // The foam is done: the razor comes in and shaves from 0.
@@ -523,25 +515,25 @@ TEST_F(ShaverTest, AFingerBesideThePictureChangesNoTexelAndCountsNothing) {
                 ASSERT_FALSE(beard->isPlayAni);
             }
         } else if (c.mode == ToolMode::Shaver || c.mode == ToolMode::Sprinkler) {
-            Shaver* shaver = MakeTool<Shaver>(c.mode);
-            ASSERT_NE(shaver, nullptr);
-            tool = shaver;
-            grid = &shaver->allcolorOut;
-            tex = shaver->main_tex.get();
-            book = shaver->Book.get();
-            progress = [shaver] { return shaver->currentFilling; };
-            Show(shaver);
+            tool = MakeTool<Shaver>(c.mode);
+            ASSERT_NE(tool, nullptr);
+            Show(tool);
         } else {
-            FacialMask* mask = MakeTool<FacialMask>(c.mode);
-            ASSERT_NE(mask, nullptr);
-            tool = mask;
-            grid = &mask->allcolorOut;
-            tex = mask->main_tex.get();
-            book = mask->Book.get();
-            progress = [mask] { return mask->currentFilling; };
-            Show(mask);
+            tool = MakeTool<FacialMask>(c.mode);
+            ASSERT_NE(tool, nullptr);
+            Show(tool);
         }
-        ASSERT_TRUE(tex && book && !grid->empty());
+        ASSERT_TRUE(tool->WorkedPicture());
+        const PictureWork work = *tool->WorkedPicture();
+        const PixelGrid* grid = work.grid;
+        const engine::Texture2D* tex = work.texture;
+        const GameObject* book = work.book;
+        const auto progress = [tool] { return tool->WorkedPicture()->filled; };
+        ASSERT_TRUE(tex && book && grid && !grid->empty());
+        EXPECT_GT(work.all, 0.0f);
+        EXPECT_EQ(work.count, c.mode == ToolMode::FacialMask || c.mode == ToolMode::Blush ? GridCount::ColouredPixels
+                                                                                         : GridCount::EveryPixel);
+        EXPECT_EQ(TextureProgress::UnworkedCount(*grid, work.count), int(work.all - work.filled));
         ASSERT_FALSE(tool->ShowDressUpUI);
 
         // A coloured texel near the middle, and where its world point is.

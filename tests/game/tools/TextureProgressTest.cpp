@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -242,6 +243,14 @@ TEST_F(TextureProgressTest, TexelUnderAPointIsTheTexelTheBookShowsThere) {
             Vector2 t = TextureProgress::TexelUnderTool(camera, book, texture.get(), world);
             EXPECT_NEAR(t.x, want.x, 0.05f) << f.x << "," << f.y;
             EXPECT_NEAR(t.y, want.y, 0.05f) << f.x << "," << f.y;
+
+            // And back: the world point of a texel is where that texel is worked.
+            const int tx = int(want.x), ty = int(want.y);
+            const std::optional<Vector3> at = TextureProgress::TexelWorldPosition(book, texture.get(), tx, ty);
+            ASSERT_TRUE(at);
+            const Vector2 back = TextureProgress::TexelUnderTool(camera, book, texture.get(), *at);
+            EXPECT_NEAR(back.x, tx + 0.5f, 0.05f) << tx << "," << ty;
+            EXPECT_NEAR(back.y, ty + 0.5f, 0.05f) << tx << "," << ty;
         }
         // Outside the shown box: nothing.
         Vector3 outside(box.max().x + 0.1f, box.center.y, 0);
@@ -336,6 +345,30 @@ TEST_F(TextureProgressTest, GridRecordsEveryTexelAndCountsByTheToolsRule) {
     EXPECT_FLOAT_EQ(mask[4][2]._a, 0.0f);
     EXPECT_EQ(static_cast<Color32>(mask[4][2]._color), before[2 * 6 + 4]);
     for (const Color32& c : texture->GetPixels32()) EXPECT_EQ(c, Color32(255, 255, 255, 0));
+}
+
+TEST_F(TextureProgressTest, TheNearestUnworkedTexelCountsByTheToolsRule) {
+    auto texture = Picture(8, 6);
+    texture->SetPixel32(3, 3, Color32(0, 0, 0, 0));  // a clear texel in the middle
+    PixelGrid grid;
+    TextureProgress::BuildGrid(grid, texture, GridStart::KeepPicture, GridCount::EveryPixel);
+    EXPECT_EQ(TextureProgress::NearestUnworked(grid, {3, 3}, GridCount::EveryPixel), Vector2(3, 3));
+    const std::optional<Vector2> coloured = TextureProgress::NearestUnworked(grid, {3, 3}, GridCount::ColouredPixels);
+    ASSERT_TRUE(coloured);
+    EXPECT_EQ((*coloured - Vector2(3, 3)).sqrMagnitude(), 1.0f);  // a neighbour
+    EXPECT_EQ(TextureProgress::UnworkedCount(grid, GridCount::ColouredPixels), 47);
+
+    // Filled records are worked: the nearest is farther away, and none once all are.
+    for (int y = 2; y <= 4; ++y)
+        for (int x = 2; x <= 4; ++x) grid.At(x, y)->isFilling = true;
+    const std::optional<Vector2> next = TextureProgress::NearestUnworked(grid, {3, 3}, GridCount::EveryPixel);
+    ASSERT_TRUE(next);
+    EXPECT_EQ((*next - Vector2(3, 3)).sqrMagnitude(), 4.0f);
+    EXPECT_EQ(TextureProgress::UnworkedCount(grid, GridCount::EveryPixel), 48 - 9);
+    for (PixelColor& r : grid.cells()) r.isFilling = true;
+    EXPECT_FALSE(TextureProgress::NearestUnworked(grid, {3, 3}, GridCount::EveryPixel));
+    EXPECT_EQ(TextureProgress::UnworkedCount(grid, GridCount::EveryPixel), 0);
+    EXPECT_FALSE(TextureProgress::NearestUnworked(PixelGrid{}, {0, 0}, GridCount::EveryPixel));
 }
 
 TEST_F(TextureProgressTest, LookupAnswersOnlyWholeTexelsInsideTheGrid) {
