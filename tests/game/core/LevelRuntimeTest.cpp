@@ -324,12 +324,16 @@ TEST_F(LevelRuntimeTest, AToolThatEndsItsStepItselfBringsTheNextOneASecondLater)
     LevelItem* level = Open();
     ASSERT_NE(level, nullptr);
     Play(level);
-    // The shaver has something of its own still to come.
+    // The shaver has something of its own still to come, and a marker on the face.
+    ToolManager* shaver = ToolObject(level, 0)->GetComponent<ToolManager>();
     bool lateCall = false;
-    ToolObject(level, 0)->GetComponent<ToolManager>()->Invoke([&] { lateCall = true; }, 0.5f);
+    shaver->Invoke([&] { lateCall = true; }, 0.5f);
+    engine::GameObject* marker = engine::GameObject::Create("ShaverBox", level->transform());
+    shaver->virtualBox = marker;
     level->NextTool(true);
     EXPECT_EQ(level->_ToolNum, 1);
     EXPECT_FALSE(ToolObject(level, 0)->activeSelf()) << "the finished tool is put away at once";
+    EXPECT_FALSE(marker->activeSelf()) << "its marker on the face goes with it";
     Seconds(0.8f);
     EXPECT_FALSE(ToolObject(level, 1)->activeSelf());
     EXPECT_FALSE(lateCall) << "nothing of a tool put away runs on";
