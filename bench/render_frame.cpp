@@ -95,6 +95,7 @@ void BM_RenderFrame_720x1280(benchmark::State& state) {
     media::Options o;
     o.width = 720;
     o.height = 1280;
+    o.drawEveryFrame = true;  // headless screens otherwise draw only when asked
     if (!media::Start(o)) {
         state.SkipWithError("no headless screen");
         return;

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Debug.h"
@@ -25,7 +27,11 @@ struct MediaState {
     std::unique_ptr<RenderDevice> device;
     int inputSystem = 0;
     int renderSystem = 0;
-    long long renderedFrames = 0;
+    long long renderedFrames = 0;  // render phases run, drawn or not
+    int64_t drawnFrames = 0;
+    int64_t drawnAtFrame = -1;     // Time::frameCount of the last drawing in a render phase
+    bool drawRequested = false;
+    std::vector<std::string> requestedShots;
 };
 
 std::unique_ptr<MediaState>& State() {
@@ -92,15 +98,26 @@ bool BeginFrame() {
 void RenderFrame() {
     auto& s = State();
     if (!s) return;
-    ui::UpdateLayout();  // what Update and the animations changed
-    RenderPipeline::RenderFrame();
+    ui::UpdateLayout();  // what Update and the animations changed, drawn or not
     ++s->renderedFrames;
     const Options& o = s->options;
-    if (o.screenshotEvery > 0 && !o.screenshotDir.empty() && s->renderedFrames % o.screenshotEvery == 0) {
+    const bool periodic =
+        o.screenshotEvery > 0 && !o.screenshotDir.empty() && s->renderedFrames % o.screenshotEvery == 0;
+    const bool window = s->device->kind() == RenderDevice::Kind::Window;
+    if (!(window || o.drawEveryFrame || periodic || s->drawRequested)) return;
+    s->drawRequested = false;
+    RenderPipeline::RenderFrame();
+    ++s->drawnFrames;
+    s->drawnAtFrame = Time::frameCount;
+    if (periodic) {
         char name[32];
         std::snprintf(name, sizeof name, "frame_%06lld.png", s->renderedFrames);
         s->device->SaveScreenPng((std::filesystem::path(o.screenshotDir) / name).string());
     }
+    // A request may ask for more pictures while they are written.
+    std::vector<std::string> shots = std::exchange(s->requestedShots, {});
+    for (const std::string& path : shots)
+        if (s->device->SaveScreenPng(path)) Debug::Log("Frame " + std::to_string(Time::frameCount) + " written to " + path);
     s->device->Present();
 }
 
@@ -110,15 +127,35 @@ bool Screenshot(const std::string& path) {
         Debug::LogError("Screenshot: no screen to take a picture of");
         return false;
     }
-    // A window's picture is gone once presented: draw the frame again.
-    if (s->device->kind() == RenderDevice::Kind::Window || s->renderedFrames == 0) {
+    // A window's picture is gone once presented; a headless screen keeps the
+    // frame drawn in this frame's render phase, and only that one.
+    const bool fresh = s->device->kind() == RenderDevice::Kind::Headless && s->drawnAtFrame == Time::frameCount &&
+                       !Engine::inFrame();
+    if (!fresh) {
         ui::UpdateLayout();
         RenderPipeline::RenderFrame();
+        ++s->drawnFrames;
     }
     bool ok = s->device->SaveScreenPng(path);
     if (ok) Debug::Log("Screenshot written to " + path);
     return ok;
 }
+
+void RequestFrameDraw(const std::string& pngPath) {
+    auto& s = State();
+    if (!s) {
+        Debug::LogError("RequestFrameDraw: no screen to draw on");
+        return;
+    }
+    s->drawRequested = true;
+    if (!pngPath.empty()) s->requestedShots.push_back(pngPath);
+}
+
+void SetDrawEveryFrame(bool value) {
+    if (auto& s = State()) s->options.drawEveryFrame = value;
+}
+
+int64_t drawnFrameCount() { return State() ? State()->drawnFrames : 0; }
 
 void Stop() {
     auto& s = State();
