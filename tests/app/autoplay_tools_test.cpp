@@ -163,7 +163,7 @@ protected:
             run.longestStill = std::max(run.longestStill, (run.frames - lastGrowth) * frameTime);
             if (picture && engine::Input::GetMouseButton(0) && !tool->isPlayAni) {
                 ++run.heldFrames;
-                const bool on = autoplay::TexelUnderTip(*tool, PictureOf(tool)) != Vector2::zero();
+                const bool on = TextureProgress::OnPicture(autoplay::TexelUnderTip(*tool, PictureOf(tool)));
                 if (on) wasOnPicture = true;
                 if (!on && wasOnPicture) ++run.heldOffPicture;
             }
@@ -299,6 +299,63 @@ TEST_F(AutoplayToolsTest, ATexelsScreenPointIsWhereTheGameReadsThatTexel) {
         }
         engine::DestroyImmediate(book);
     }
+}
+
+// A part of the picture that no stamp reaches (under a control, say) holds
+// the sweep only a while: it leaves that cell, works the rest of the
+// picture, and comes back to it later.
+TEST_F(AutoplayToolsTest, ThePictureSweepLeavesACellItCannotWorkAndDoesTheRest) {
+    ProbeTool* tool = MakeTool(ToolMode::FacialMask);
+    tool->ToolTrans = tool->transform();
+    ShowAndSettle(tool);
+
+    auto texture = std::make_shared<engine::Texture2D>(60, 30);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 60; ++x) texture->SetPixel(x, y, engine::Color(1, 0, 0, 1));
+    texture->Apply();
+    GameObject* book = GameObject::Create("Book");
+    book->AddComponent<engine::SpriteRenderer>();
+    // The picture's right end, which the test never lets a stamp work, lies
+    // right under the tool: the nearest cells are the ones that cannot be done.
+    book->transform()->SetPosition({-0.8f, 0.1f, 0.0f});
+    TextureProgress::ShowOnBook(book, texture, 4.0f);
+    PixelGrid grid;
+    TextureProgress::BuildGrid(grid, texture, GridStart::HidePicture, GridCount::ColouredPixels);
+    std::vector<Vector2> footprint;
+    for (int dy = -4; dy <= 4; ++dy)
+        for (int dx = -4; dx <= 4; ++dx) footprint.emplace_back(float(dx), float(dy));
+    const autoplay::PictureView view{&grid, texture, book, &footprint, autoplay::StampRule::Reveal};
+    constexpr int kBlockedFrom = 52;
+    auto reachableLeft = [&] {
+        int n = 0;
+        for (const PixelColor& r : grid.cells()) n += (!r.isFilling && r.PixelPos.x < kBlockedFrom) ? 1 : 0;
+        return n;
+    };
+
+    autoplay::PictureSweep sweep;
+    BotContext bot(3);
+    int frames = 0;
+    for (; frames < 5000 && reachableLeft() > 0; ++frames) {
+        sweep.Step(*tool, view, bot);
+        bot.finger().Flush();
+        Frames(1);
+        if (!engine::Input::GetMouseButton(0)) continue;
+        const Vector2 t = autoplay::TexelUnderTip(*tool, view);
+        if (!TextureProgress::OnPicture(t)) continue;
+        for (const Vector2& o : footprint) {
+            PixelColor* r = grid.At(int(t.x) + int(o.x), int(t.y) + int(o.y));
+            if (r && r->PixelPos.x < kBlockedFrom) TextureProgress::Reveal(*r, *texture);
+        }
+    }
+    EXPECT_EQ(reachableLeft(), 0) << sweep.Describe();
+    // Each blocked cell (two columns of cells of the footprint's reach)
+    // costs its wait for progress once; the picture itself takes a few
+    // hundred frames.
+    const int blockedCells = 2 * ((30 + 3) / 4);
+    EXPECT_LT(frames, blockedCells * autoplay::PictureSweep::kStaleFrames + 600) << sweep.Describe();
+    bot.finger().Release();
+    bot.finger().Flush();
+    Frames(2);
 }
 
 // What a texel still needs, rule by rule: the sweep moves on only once the

@@ -125,21 +125,23 @@ void PictureSweep::Measure(const PictureView& view) {
 }
 
 int PictureSweep::Choose(Vector2 tipScreen, const PictureView& view) {
+    // Cells on the screen first, then cells with a fair share of their
+    // texels left (the last stragglers are picked up once those are done),
+    // then the nearest.
     int best = -1;
-    bool bestFull = false;
+    int bestTier = -1;
     float bestDistance = std::numeric_limits<float>::infinity();
     for (size_t i = 0; i < cells_.size(); ++i) {
         const Cell& c = cells_[i];
         if (c.open == 0 || restUntil_[i] > frame_) continue;
-        // Cells with a fair share of their texels left come first; the last
-        // stragglers are picked up once those are done.
-        const bool full = c.open * 8 >= c.counted;
         Vector2 at;
-        if (!TexelToScreen(view.book, view.texture.get(), {c.sumX / c.open + 0.5f, c.sumY / c.open + 0.5f}, &at)) continue;
+        if (!TexelToScreen(view.book, view.texture.get(), {c.sumX / c.open + 0.5f, c.sumY / c.open + 0.5f}, &at))
+            continue;
+        const int tier = (BotContext::OnScreen(at) ? 2 : 0) + (c.open * 8 >= c.counted ? 1 : 0);
         const float d = Vector2::Distance(at, tipScreen);
-        if ((full && !bestFull) || (full == bestFull && d < bestDistance)) {
+        if (tier > bestTier || (tier == bestTier && d < bestDistance)) {
             best = static_cast<int>(i);
-            bestFull = full;
+            bestTier = tier;
             bestDistance = d;
         }
     }
@@ -213,7 +215,7 @@ void PictureSweep::Step(const ToolManager& tool, const PictureView& view, BotCon
     describe_ = "cell " + std::to_string(current_ % columns_) + "," + std::to_string(current_ / columns_) + " of " +
                 std::to_string(columns_) + "x" + std::to_string(rows_) + ": " + std::to_string(c.open) +
                 " texels, " + std::to_string(c.stamps) + " stamps left; tip " +
-                (under == Vector2::zero() ? std::string("off the picture")
+                (!TextureProgress::OnPicture(under) ? std::string("off the picture")
                                           : "on texel " + std::to_string(static_cast<int>(under.x)) + "," +
                                                 std::to_string(static_cast<int>(under.y)));
     bot.SetLastAction(describe_);

@@ -7,8 +7,8 @@
 // forth over it until its texels are done, then takes the next. Every
 // target is a texel of the picture, so the tip never leaves the picture
 // once it is on it; a cell that gives no more progress for a while is left
-// alone for some seconds, so a texel the footprint cannot reach never holds
-// the tool up.
+// alone until the rest of the picture is done, so a texel the footprint
+// cannot reach never holds the tool up.
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,9 +67,10 @@ public:
     std::string Describe() const { return describe_; }
 
     // Frames without progress on a cell before it is left, and frames it is
-    // then left alone.
+    // then left alone (unless only such cells are left: they are tried again
+    // at once).
     static constexpr int kStaleFrames = 90;
-    static constexpr int kRestFrames = 600;
+    static constexpr int kRestFrames = 1500;
 
 private:
     struct Cell {
