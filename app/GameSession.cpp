@@ -77,6 +77,8 @@ bool GameSession::Open(const Options& o, const char* argv0, bool withScreen, std
     screen.screenshot = o.screenshot;
     screen.screenshotEvery = o.screenshotEvery;
     screen.screenshotDir = o.screenshotDir;
+    // Headless, a frame is drawn only when its pixels are wanted.
+    screen.drawEveryFrame = !o.headless || o.drawEveryFrame;
     if (!media::Start(screen)) {
         if (error) *error = std::string("cannot open the ") + (o.headless ? "headless screen" : "window");
         Close();

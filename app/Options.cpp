@@ -35,6 +35,7 @@ std::string Usage() {
            "  --screenshot PATH      write a PNG of the screen after the last frame\n"
            "  --screenshot-every N   write a PNG every N frames ...\n"
            "  --screenshot-dir DIR   ... into DIR\n"
+           "  --draw-every-frame     headless: draw every frame (else only those whose pixels are wanted)\n"
            "  --data DIR             the data folder (progress, photos, log)\n"
            "  --pictures DIR         the pictures folder (album copies)\n"
            "  --content DIR          the content folder\n"
@@ -71,6 +72,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--draw-every-frame") {
+            o.drawEveryFrame = true;
         } else if (a == "--verbose") {
             o.verbose = true;
         } else if (a == "--frames") {

@@ -23,6 +23,7 @@ struct Options {
     std::string screenshot;
     int screenshotEvery = 0;
     std::string screenshotDir;
+    bool drawEveryFrame = false;  // headless: draw every frame, not only those whose pixels are wanted
     // Content review.
     std::string view;
     std::string contactSheet;
