@@ -330,14 +330,16 @@ namespace {
 SourceBase* Sounds() { return SourceBase::instance.get(); }
 }  // namespace
 
+// A finished tool may still be moved about until the level moves on; it
+// makes no more sound.
 void ToolManager::ShowFMSound() {
-    if (SourceBase* s = Sounds()) s->PlaySound(s->FacialMask);
+    if (SourceBase* s = Sounds(); s && !finished()) s->PlaySound(s->FacialMask);
 }
 void ToolManager::ShowLipstickSound() {
-    if (SourceBase* s = Sounds()) s->PlaySound(s->Lipstick);
+    if (SourceBase* s = Sounds(); s && !finished()) s->PlaySound(s->Lipstick);
 }
 void ToolManager::ShowPencilSound() {
-    if (SourceBase* s = Sounds()) s->PlaySound(s->eyebrowPencil);
+    if (SourceBase* s = Sounds(); s && !finished()) s->PlaySound(s->eyebrowPencil);
 }
 
 void ToolManager::StartLoopSound() {
@@ -355,7 +357,7 @@ void ToolManager::StartLoopSound() {
 engine::IEnumerator ToolManager::PlayBrushLoopSound() {
     BrushIsWorking = false;
     while (true) {
-        co_await engine::WaitUntil([this] { return BrushIsWorking; });
+        co_await engine::WaitUntil([this] { return BrushIsWorking && !finished(); });
         if (SourceBase* s = Sounds()) s->PlaySound(s->brush);
         co_await engine::WaitForSeconds(0.9f);
     }
@@ -364,7 +366,7 @@ engine::IEnumerator ToolManager::PlayBrushLoopSound() {
 engine::IEnumerator ToolManager::PlayFMLoopSound() {
     BrushIsWorking = false;
     while (true) {
-        co_await engine::WaitUntil([this] { return BrushIsWorking; });
+        co_await engine::WaitUntil([this] { return BrushIsWorking && !finished(); });
         if (SourceBase* s = Sounds()) s->PlaySound(s->FacialMask);
         co_await engine::WaitForSeconds(0.4f);
     }
@@ -373,7 +375,7 @@ engine::IEnumerator ToolManager::PlayFMLoopSound() {
 engine::IEnumerator ToolManager::PlayPencilSound() {
     PencilIsWorking = false;
     while (true) {
-        co_await engine::WaitUntil([this] { return PencilIsWorking; });
+        co_await engine::WaitUntil([this] { return PencilIsWorking && !finished(); });
         if (SourceBase* s = Sounds()) s->PlaySound(s->eyebrowPencil);
         co_await engine::WaitForSeconds(0.5f);
     }

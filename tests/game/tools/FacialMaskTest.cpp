@@ -181,6 +181,7 @@ protected:
 
 TEST_F(FacialMaskTest, TheMaskShowsUnderTheBrushAndCompletesAtNinetyPercentOnce) {
     ASSERT_TRUE(UseFace(FaceType::KoreaGirlFace));
+    MakeSounds();
     FacialMask* mask = MakeMask(ToolMode::FacialMask);
     ASSERT_NE(mask, nullptr);
     ASSERT_TRUE(mask->main_tex);
@@ -238,13 +239,18 @@ TEST_F(FacialMaskTest, TheMaskShowsUnderTheBrushAndCompletesAtNinetyPercentOnce)
     EXPECT_FALSE(mask->Book->activeSelf());
     EXPECT_EQ(screens->nextBtnShown, 1);
 
-    // More painting reports nothing more.
+    // More painting reports nothing more, and the finished brush is silent.
+    EXPECT_TRUE(mask->finished());
+    EXPECT_GT(Played("FacialMask"), 0);  // it swished while it painted
+    Frames(1);
+    const int swishes = Played("FacialMask");
     const float done = mask->currentFilling;
     Press();
     Sweep(mask, mask->Book.get(), 0.3f, 0.1f, 1, [] { return false; });
     Release();
     EXPECT_EQ(mask->currentFilling, done);
     EXPECT_EQ(screens->nextBtnShown, 1);
+    EXPECT_EQ(Played("FacialMask"), swishes);
 }
 
 // --- the brushes ---
