@@ -83,33 +83,35 @@ void PictureSweep::Reset() {
     describe_.clear();
 }
 
-void PictureSweep::Measure(const PictureView& view) {
+void PictureSweep::Prepare(const PictureView& view) {
     const PixelGrid& grid = *view.grid;
-    if (texture_.lock() != view.texture || rule_ != view.rule || width_ != grid.width() ||
-        height_ != grid.height() || cells_.empty()) {
-        // Another picture, another stage or a picture reloaded for a style.
-        Reset();
-        texture_ = view.texture;
-        rule_ = view.rule;
-        width_ = grid.width();
-        height_ = grid.height();
-        // Cells about the footprint's reach: a stamp in a cell's middle covers it.
-        int reach = 0;
-        if (view.footprint)
-            for (const Vector2& o : *view.footprint)
-                reach = std::max({reach, static_cast<int>(std::fabs(o.x)), static_cast<int>(std::fabs(o.y))});
-        cellSize_ = std::clamp(reach, 2, 64);
-        columns_ = (grid.width() + cellSize_ - 1) / cellSize_;
-        rows_ = (grid.height() + cellSize_ - 1) / cellSize_;
-        cells_.assign(static_cast<size_t>(columns_) * rows_, Cell{});
-        restUntil_.assign(cells_.size(), 0);
-    }
-    for (Cell& c : cells_) c = Cell{};
-    const int w = grid.width(), h = grid.height();
-    const std::span<const PixelColor> records = grid.cells();
-    for (int y = 0; y < h; ++y) {
+    if (texture_.lock() == view.texture && rule_ == view.rule && width_ == grid.width() &&
+        height_ == grid.height() && !cells_.empty())
+        return;
+    // Another picture, another stage or a picture reloaded for a style.
+    Reset();
+    texture_ = view.texture;
+    rule_ = view.rule;
+    width_ = grid.width();
+    height_ = grid.height();
+    // Cells about the footprint's reach: a stamp in a cell's middle covers it.
+    int reach = 0;
+    if (view.footprint)
+        for (const Vector2& o : *view.footprint)
+            reach = std::max({reach, static_cast<int>(std::fabs(o.x)), static_cast<int>(std::fabs(o.y))});
+    cellSize_ = std::clamp(reach, 2, 64);
+    columns_ = (grid.width() + cellSize_ - 1) / cellSize_;
+    rows_ = (grid.height() + cellSize_ - 1) / cellSize_;
+    cells_.assign(static_cast<size_t>(columns_) * rows_, Cell{});
+    restUntil_.assign(cells_.size(), 0);
+}
+
+void PictureSweep::Measure(const PictureView& view, int x0, int y0, int x1, int y1) {
+    const int w = view.grid->width();
+    const std::span<const PixelColor> records = view.grid->cells();
+    for (int y = y0; y < y1; ++y) {
         const int row = (y / cellSize_) * columns_;
-        for (int x = 0; x < w; ++x) {
+        for (int x = x0; x < x1; ++x) {
             const PixelColor& r = records[static_cast<size_t>(y) * w + x];
             if (!Counts(r, view.rule)) continue;
             Cell& c = cells_[static_cast<size_t>(row + x / cellSize_)];
@@ -122,6 +124,18 @@ void PictureSweep::Measure(const PictureView& view) {
             c.sumY += static_cast<float>(y);
         }
     }
+}
+
+void PictureSweep::MeasureAll(const PictureView& view) {
+    for (Cell& c : cells_) c = Cell{};
+    Measure(view, 0, 0, view.grid->width(), view.grid->height());
+    measuredAt_ = frame_;
+}
+
+void PictureSweep::MeasureCell(const PictureView& view, int index) {
+    cells_[static_cast<size_t>(index)] = Cell{};
+    const int x0 = (index % columns_) * cellSize_, y0 = (index / columns_) * cellSize_;
+    Measure(view, x0, y0, std::min(x0 + cellSize_, view.grid->width()), std::min(y0 + cellSize_, view.grid->height()));
 }
 
 int PictureSweep::Choose(Vector2 tipScreen, const PictureView& view) {
@@ -155,7 +169,14 @@ void PictureSweep::Step(const ToolManager& tool, const PictureView& view, BotCon
         describe_ = "no picture to work";
         return;
     }
-    Measure(view);
+    Prepare(view);
+    // The cell in work every frame; the whole picture now and then, and
+    // whenever the next cell is to be chosen.
+    bool measuredAll = current_ < 0 || frame_ - measuredAt_ >= kMeasureFrames;
+    if (measuredAll)
+        MeasureAll(view);
+    else
+        MeasureCell(view, current_);
     KeepOffControls(bot);
     const Vector2 tipScreen = BotContext::WorldToScreen(BotContext::ToolTip(tool));
 
@@ -173,6 +194,7 @@ void PictureSweep::Step(const ToolManager& tool, const PictureView& view, BotCon
         }
     }
     if (current_ < 0) {
+        if (!measuredAll) MeasureAll(view);
         current_ = Choose(tipScreen, view);
         if (current_ < 0 && std::any_of(restUntil_.begin(), restUntil_.end(), [this](int t) { return t > frame_; })) {
             // Only resting cells are left: try them again.

@@ -71,6 +71,9 @@ public:
     // at once).
     static constexpr int kStaleFrames = 90;
     static constexpr int kRestFrames = 1500;
+    // Frames between two measures of the whole picture (the cell in work is
+    // measured every frame).
+    static constexpr int kMeasureFrames = 10;
 
 private:
     struct Cell {
@@ -79,7 +82,12 @@ private:
         int counted = 0;       // texels that count at all
         float sumX = 0.0f, sumY = 0.0f;  // of the open texels
     };
-    void Measure(const PictureView& view);
+    // Cells for the view's picture, made afresh when the picture changed.
+    void Prepare(const PictureView& view);
+    // Adds the records of texels [x0, x1) x [y0, y1) to their cells.
+    void Measure(const PictureView& view, int x0, int y0, int x1, int y1);
+    void MeasureAll(const PictureView& view);
+    void MeasureCell(const PictureView& view, int index);
     int Choose(engine::Vector2 tipScreen, const PictureView& view);
 
     // What the cells were made for.
@@ -91,6 +99,7 @@ private:
     std::vector<Cell> cells_;
     std::vector<int> restUntil_;
     int frame_ = 0;
+    int measuredAt_ = 0;       // frame of the last measure of every cell
     int current_ = -1;
     int currentBest_ = 0;      // fewest stamps left seen on the current cell
     int currentSince_ = 0;     // frame of its last progress
