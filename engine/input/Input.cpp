@@ -247,6 +247,7 @@ void InputFeed::BeginFrame(float deltaTime) {
 }
 
 void InputFeed::EndFrame() {
+    InputRecorder::Feed::FrameEnded();
     auto& s = S();
     s.touches.clear();
     for (Contact& c : s.contacts) {

@@ -23,6 +23,7 @@ struct Recording {
     std::string body;         // the steps, one a line, comma-separated
     int64_t steps = 0;
     int64_t frame = -1;       // -1 until the first frame begins
+    bool open = false;        // between the frame's input start and end
     int64_t writtenFrame = 0; // frame of the last write
     bool dirty = false;
     bool warnedNonFinite = false;
@@ -57,7 +58,10 @@ std::string Number(float v, Recording& rec) {
 std::string Point(Vector2 p, Recording& rec) { return "[" + Number(p.x, rec) + ", " + Number(p.y, rec) + "]"; }
 
 void Add(Recording& rec, const std::string& fields) {
-    const int64_t frame = std::max<int64_t>(rec.frame, 0);  // fed before the first frame: played on frame 0
+    // Fed outside a frame's input (before the first frame, from Update,
+    // between frames): the touches show it from the next frame on, where a
+    // script plays it.
+    const int64_t frame = rec.open ? rec.frame : rec.frame + 1;
     if (rec.steps > 0) rec.body += ",\n";
     rec.body += "{\"frame\": " + std::to_string(frame) + ", " + fields + "}";
     ++rec.steps;
@@ -149,7 +153,12 @@ void InputRecorder::Feed::FrameBegun() {
     Recording* rec = R().get();
     if (!rec) return;
     ++rec->frame;
+    rec->open = true;
     if (rec->dirty && rec->frame - rec->writtenFrame >= rec->flushEvery) Write(*rec);
+}
+
+void InputRecorder::Feed::FrameEnded() {
+    if (Recording* rec = R().get()) rec->open = false;
 }
 
 void InputRecorder::Feed::Down(PointerKey key, Vector2 position) {

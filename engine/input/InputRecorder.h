@@ -10,7 +10,10 @@
 // script is the first frame begun after Input::Play: recording from the
 // frame a script starts and playing the file back from the same frame gives
 // the same events on the same frames. Positions are written so that they read
-// back as the same floats. The file is replaced atomically at Stop and every
+// back as the same floats. Input fed outside a frame's input phase (from
+// Update, or between frames) is written on the next frame, the first whose
+// touches show it; a bot feeds its fingers in the input phase (Input::Play)
+// to be replayed exactly. The file is replaced atomically at Stop and every
 // `flushEveryFrames` frames that added steps, so a crash loses little.
 //
 // Pointers become script fingers: the mouse is finger 0 (it is the mouse and
@@ -45,6 +48,7 @@ public:
     // Called by InputFeed for everything fed into the input state.
     struct Feed {
         static void FrameBegun();
+        static void FrameEnded();
         static void Down(PointerKey key, Vector2 position);
         static void Move(PointerKey key, Vector2 position);
         static void Up(PointerKey key, Vector2 position);

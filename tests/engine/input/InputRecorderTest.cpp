@@ -212,6 +212,22 @@ TEST_F(InputRecording, EveryKindOfStepIsWrittenInTheScriptForm) {
               "]\n");
 }
 
+TEST_F(InputRecording, InputFedOutsideAFramesInputIsWrittenOnTheNextFrame) {
+    const std::string file = (dir.path() / "outside.json").string();
+    ASSERT_TRUE(InputRecorder::Start(file));
+    InputFeed::PointerDown(kBot, {1, 1});  // before the first frame
+    Run(2, nullptr);
+    InputFeed::PointerUp(kBot, {2, 2});  // between frames 1 and 2
+    Run(1, [](int) { InputFeed::Key(KeyCode::A, true); });
+    ASSERT_TRUE(InputRecorder::Stop());
+    EXPECT_EQ(ReadText(file),
+              "[\n"
+              "{\"frame\": 0, \"press\": [1, 1], \"finger\": 3},\n"
+              "{\"frame\": 2, \"release\": [2, 2], \"finger\": 3},\n"
+              "{\"frame\": 2, \"keyDown\": \"A\"}\n"
+              "]\n");
+}
+
 TEST_F(InputRecording, TheFileOnDiskKeepsUpWhileRecording) {
     const std::string file = (dir.path() / "running.json").string();
     ASSERT_TRUE(InputRecorder::Start(file, 5));
