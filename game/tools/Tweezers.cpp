@@ -373,8 +373,7 @@ void tweezers::Reach() {
             }
     Transform* target = Tran.get();
     if (!target) return;
-    const float reach = mode == ToolMode::EyebrowTrimmingKnife ? kKnifeGrabDistance : kGrabDistance;
-    if (Distance(target, transform()) >= reach) return;
+    if (Distance(target, transform()) >= GrabReach()) return;
 
     switch (mode) {
         case ToolMode::Tweezers:

@@ -135,10 +135,14 @@ public:
     // The tool has made its end report.
     bool finished() const override { return judged_; }
     // The target the tool works next (the hair, brow hair or stud spot it
-    // can take now); none once the tool is done.
+    // can take now); none once the tool is done. The tool takes it when the
+    // finger holds the tool (its position) within GrabReach() of it; the
+    // tweezers take any remaining hair within reach.
     const engine::Transform* CurrentTarget() const { return judged_ ? nullptr : Tran.get(); }
-    // Where the tool takes that target: the knife snaps to the brow hair's
-    // Point, the others to the target itself. None without a target.
+    float GrabReach() const { return mode == ToolMode::EyebrowTrimmingKnife ? kKnifeGrabDistance : kGrabDistance; }
+    // Where the tool sits once it has taken that target (and where the
+    // knife's marker circles): the brow hair's Point for the knife, the
+    // target itself for the others. None without a target.
     const engine::Transform* CurrentTargetPoint() const;
 
     void OnDisable() override;
