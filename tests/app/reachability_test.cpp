@@ -11,7 +11,11 @@
 #include "engine/core/Lifetime.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "game/core/GameData.h"
+#include "game/core/GameManager.h"
+#include "game/core/LevelItem.h"
 #include "game/core/UIManager.h"
 #include "game/meta/AlbumUI.h"
 #include "game/meta/SettingPanel.h"
@@ -47,7 +51,11 @@ std::string ScreenName() {
     if (AnyUp<SettingPanel>()) return "settings";
     if (Up(ui->resultUI.get())) return "result";
     if (ui->startUI && Up(ui->startUI->gameObject())) return "start";
-    if (ui->gameUI && Up(ui->gameUI->gameObject())) return "tool";
+    if (ui->gameUI && Up(ui->gameUI->gameObject())) {
+        GameManager* gm = GameManager::instance.get();
+        LevelItem* level = gm ? gm->currentLevel.get() : nullptr;
+        return level ? "tool step " + std::to_string(level->_ToolNum) : "tool";
+    }
     return "none";
 }
 
@@ -59,8 +67,8 @@ engine::GameObject* Control(const std::string& name) {
 }
 
 struct Press {
-    const char* control;
-    const char* then;  // the screen that must be up afterwards
+    const char* control;  // a control's name, or "key:X" for a key
+    const char* then;     // the screen that must be up afterwards
 };
 
 struct Route {
@@ -86,13 +94,26 @@ TEST_P(Reachability, EachPressLeadsToTheScreenThatMustFollow) {
     game.Run(60 * 4);
     autoplay::Finger finger;
     for (const Press& press : route.presses) {
-        engine::GameObject* control = Control(press.control);
+        const std::string name = press.control;
+        const std::string want = press.then;
+        if (name.rfind("key:", 0) == 0) {
+            // The debug key that passes over the tool in play.
+            engine::InputScript keys;
+            keys.KeyPress(0, engine::KeyCodeFromName(name.substr(4)));
+            engine::Input::Play(keys);
+            // The tool's end report takes a moment to show its button.
+            game.Run(90);
+            ASSERT_EQ(ScreenName(), want) << route.name << ": after " << name;
+            continue;
+        }
+        // Some controls come a moment after their screen (the result's next button).
+        game.Run(60 * 4, [&] { return Control(name) != nullptr; });
+        engine::GameObject* control = Control(name);
         ASSERT_NE(control, nullptr) << route.name << ": no " << press.control << " on the " << ScreenName() << " screen";
         engine::Vector2 at;
         ASSERT_TRUE(autoplay::BotContext::TapPointOf(control, &at))
             << route.name << ": " << press.control << " is covered or off the screen";
         finger.Tap(at);
-        const std::string want = press.then;
         game.Run(60 * 5, [&] {
             finger.Flush();
             return !finger.busy() && ScreenName() == want;
@@ -104,11 +125,24 @@ TEST_P(Reachability, EachPressLeadsToTheScreenThatMustFollow) {
 INSTANTIATE_TEST_SUITE_P(
     Screens, Reachability,
     ::testing::Values(
-        Route{"StartPlays", 1, 0, {{"StartBtn", "tool"}}},
-        Route{"StoreAndBack", 1, 0, {{"StoreBtn", "store"}, {"Next", "start"}, {"StartBtn", "tool"}}},
-        Route{"SkinsAndBack", 1, 0, {{"SkinBtn", "skins"}, {"Back", "start"}, {"StartBtn", "tool"}}},
-        Route{"AlbumAndBack", 1, 0, {{"AlbumBtn", "album"}, {"Back", "start"}, {"StartBtn", "tool"}}},
-        Route{"StoreOpenedByItself", 10, 300, {{"Next", "start"}, {"StartBtn", "tool"}}}),
+        Route{"StartPlays", 1, 0, {{"StartBtn", "tool step 0"}}},
+        Route{"StoreAndBack", 1, 0, {{"StoreBtn", "store"}, {"Next", "start"}, {"StartBtn", "tool step 0"}}},
+        Route{"SkinsAndBack", 1, 0, {{"SkinBtn", "skins"}, {"Back", "start"}, {"StartBtn", "tool step 0"}}},
+        Route{"AlbumAndBack", 1, 0, {{"AlbumBtn", "album"}, {"Back", "start"}, {"StartBtn", "tool step 0"}}},
+        Route{"SettingsAndBack", 1, 0, {{"SettingsBtn", "settings"}, {"Close", "start"}, {"StartBtn", "tool step 0"}}},
+        Route{"StoreOpenedByItself", 10, 300, {{"Next", "start"}, {"StartBtn", "tool step 0"}}},
+        // Through a level's steps (each tool passed over with the debug
+        // key; the bot's play-through presses the next-tool button), back a
+        // step, on to the result and the next level's start screen.
+        Route{"LevelStepsAndResult",
+              4,
+              0,
+              {{"StartBtn", "tool step 0"},
+               {"key:N", "tool step 1"},
+               {"LastBtn", "tool step 0"},
+               {"key:N", "tool step 1"},
+               {"key:N", "result"},
+               {"NextLevel", "start"}}}),
     [](const ::testing::TestParamInfo<Route>& info) { return std::string(info.param.name); });
 
 }  // namespace
