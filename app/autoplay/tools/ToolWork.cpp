@@ -18,9 +18,7 @@ float PixelsPerUnit() {
 bool SteerBody(const ToolManager& tool, Vector3 target, float tolerancePixels, BotContext& bot) {
     // The tip moves with the body: aim the tip where the body is to go.
     const Vector3 offset = BotContext::ToolTip(tool) - tool.transform()->position();
-    Vector3 aim = target + offset;
-    aim.z = BotContext::ToolTip(tool).z;
-    if (!bot.SteerTool(tool, aim, tolerancePixels)) return false;
+    if (!bot.SteerTool(tool, target + offset, tolerancePixels)) return false;
     HoldStill(bot);
     return true;
 }
