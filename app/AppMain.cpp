@@ -81,8 +81,9 @@ int Run(int argc, char** argv) {
         auto now = std::chrono::steady_clock::now();
         float real = std::chrono::duration<float>(now - last).count();
         last = now;
-        if (!session.Step(real)) break;
+        // A frame that asks to quit has still run.
         ++frame;
+        if (!session.Step(real)) break;
         if (!o.headless && Application::targetFrameRate > 0) {
             auto target = std::chrono::duration<float>(1.0f / static_cast<float>(Application::targetFrameRate));
             auto spent = std::chrono::steady_clock::now() - now;

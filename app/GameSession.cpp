@@ -9,6 +9,7 @@
 #include "engine/core/EngineTypes.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
+#include "engine/io/DateTime.h"
 #include "engine/io/Files.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Random.h"
@@ -47,6 +48,7 @@ bool GameSession::Open(const Options& o, const char* argv0, bool withScreen, std
     Debug::SetVerbose(o.verbose);
     Debug::SetLogFile(o.logFile.empty() ? Path::Combine(Paths::DataDir(), "salon.log") : o.logFile);
     Random::InitState(o.seed ? *o.seed : static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    if (!o.clock.empty()) DateTime::StartClockAt(DateTime::TryParse(o.clock));
     PlayerPrefs::Open(fs::path(Paths::DataDir()) / PlayerPrefs::kFileName);
 
     fs::path content = FindContent(o, argv0);
@@ -104,6 +106,7 @@ void GameSession::Close() {
     Resources::UnloadAll();
     Resources::ClearRoots();
     PlayerPrefs::Close();
+    DateTime::StartClockAt(std::nullopt);
     Debug::SetLogFile("");
 }
 

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "engine/io/DateTime.h"
+
 namespace salon::app {
 namespace {
 
@@ -41,6 +43,7 @@ std::string Usage() {
            "  --content DIR          the content folder\n"
            "  --seed N               seed of the random numbers\n"
            "  --fixed-dt S           every frame lasts exactly S seconds\n"
+           "  --clock \"Y-M-D h:m:s\"  the date and time start there and run with the game (repeatable runs)\n"
            "  --log-file PATH        log file (default <data>/salon.log)\n"
            "  --verbose              also log details\n"
            "  --input-script FILE    play the presses, drags and keys of a JSON script\n"
@@ -83,6 +86,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--fixed-dt") {
             if (!value(v) || !ToFloat(v, o.fixedDt) || o.fixedDt <= 0 || o.fixedDt > 1)
                 return fail("--fixed-dt needs a number of seconds in (0, 1]");
+        } else if (a == "--clock") {
+            if (!value(o.clock) || !engine::DateTime::TryParse(o.clock))
+                return fail("--clock needs a date and time like \"2026-01-01 12:00:00\"");
         } else if (a == "--seed") {
             int s = 0;
             if (!value(v) || !ToInt(v, s) || s < 0) return fail("--seed needs a whole number >= 0");

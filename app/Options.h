@@ -15,6 +15,7 @@ struct Options {
     std::string picturesDir;
     std::string contentDir;
     std::optional<unsigned> seed;
+    std::string clock;        // "YYYY-MM-DD HH:MM:SS": the clock starts there and runs with game time
     float fixedDt = -1.0f;    // deterministic frame length (-1: real time; headless uses 1/60)
     std::string logFile;
     bool verbose = false;

@@ -64,6 +64,12 @@ void Autoplay::NoteProgress(const std::string& signature) {
     lastChange_ = Time::time;
 }
 
+void Autoplay::SetScreen(std::string name) {
+    if (name == screen_) return;
+    engine::Debug::Log("autoplay: on the " + name + " screen");
+    screen_ = std::move(name);
+}
+
 void Autoplay::NoteUnplayable(const std::string& reason) {
     if (std::find(unplayable_.begin(), unplayable_.end(), reason) == unplayable_.end()) unplayable_.push_back(reason);
 }

@@ -69,7 +69,7 @@ public:
     // A tool of the level could not be finished by touch (no strategy).
     void NoteUnplayable(const std::string& reason);
     // The screen the bot is on, for the log.
-    void SetScreen(std::string name) { screen_ = std::move(name); }
+    void SetScreen(std::string name);
     void SetWorking(std::string what) { working_ = std::move(what); }
     // True once the bot has played its levels and waits for the next
     // start screen to come up before stopping.

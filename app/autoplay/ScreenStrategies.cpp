@@ -249,7 +249,7 @@ private:
 // The tool screen: the next-tool button when it shows, else the tool in play.
 class ToolScreen : public ScreenStrategy {
 public:
-    const char* Name() const override { return "tool screen"; }
+    const char* Name() const override { return "tool"; }
     bool Act(Autoplay& bot) override {
         UIManager* ui = Screens();
         GameManager* gm = GameManager::instance.get();

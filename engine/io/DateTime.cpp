@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/core/Time.h"
+
 namespace engine {
 namespace {
 
@@ -16,6 +18,11 @@ constexpr double kMaxMicros = 4.0e18;
 std::optional<DateTime>& FixedNow() {
     static std::optional<DateTime> fixed;
     return fixed;
+}
+
+std::optional<DateTime>& ClockStart() {
+    static std::optional<DateTime> start;
+    return start;
 }
 
 constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
@@ -101,6 +108,7 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 
 DateTime DateTime::Now() {
     if (FixedNow()) return *FixedNow();
+    if (ClockStart()) return ClockStart()->AddSeconds(Time::unscaledTimeAsDouble);
     timespec ts{};
     clock_gettime(CLOCK_REALTIME, &ts);
     std::tm local{};
@@ -111,6 +119,8 @@ DateTime DateTime::Now() {
 }
 
 void DateTime::SetNowForTests(std::optional<DateTime> fixedNow) { FixedNow() = fixedNow; }
+
+void DateTime::StartClockAt(std::optional<DateTime> start) { ClockStart() = start; }
 
 DateTime DateTime::AddSeconds(double seconds) const {
     return *this + TimeSpan::FromSeconds(seconds);

@@ -50,6 +50,10 @@ public:
     static DateTime Now();
     // Fixes what Now() answers (tests only); nullopt returns to the real clock.
     static void SetNowForTests(std::optional<DateTime> fixedNow);
+    // A repeatable clock: Now() answers `start` plus the game's own unscaled
+    // time, so a run replayed frame by frame stores the same times. nullopt
+    // returns to the real clock.
+    static void StartClockAt(std::optional<DateTime> start);
 
     DateTime AddSeconds(double seconds) const;
     DateTime AddMinutes(double minutes) const { return AddSeconds(minutes * 60.0); }

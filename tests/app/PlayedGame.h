@@ -23,6 +23,8 @@ public:
         options_.dataDir = data_.str();
         options_.picturesDir = (data_.path() / "pictures").string();
         options_.seed = seed;
+        // The same dates on every run, so that runs compare.
+        options_.clock = "2026-01-01 10:00:00";
         options_.logFile = (data_.path() / "salon.log").string();
     }
     ~PlayedGame() { Close(); }

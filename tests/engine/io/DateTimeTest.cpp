@@ -9,6 +9,7 @@
 #include <string>
 
 #include "IoTestSupport.h"
+#include "engine/core/Time.h"
 #include "engine/io/DateTime.h"
 
 namespace engine {
@@ -135,6 +136,20 @@ TEST(DateTimeTest, NowIsTheLocalClockUnlessATestFixesIt) {
     }
     tzset();
     EXPECT_EQ(got, expected);
+}
+
+// A replayed run must store the same times: the repeatable clock runs with
+// the game's unscaled time, whatever the wall clock does meanwhile.
+TEST(DateTimeTest, ARepeatableClockRunsWithTheGame) {
+    const double before = Time::unscaledTimeAsDouble;
+    DateTime::StartClockAt(DateTime(2026, 1, 1, 12, 0, 0));
+    Time::unscaledTimeAsDouble = 0.0;
+    EXPECT_EQ(DateTime::Now().ToString(), "2026-01-01 12:00:00");
+    Time::unscaledTimeAsDouble = 3725.5;
+    EXPECT_EQ(DateTime::Now().ToString(), "2026-01-01 13:02:05");
+    DateTime::StartClockAt(std::nullopt);
+    Time::unscaledTimeAsDouble = before;
+    EXPECT_NE(DateTime::Now().ToString().rfind("2026-01-01 13:02", 0), 0u);
 }
 
 }  // namespace
