@@ -3,6 +3,7 @@
 // screen that must follow comes up with a control left to press.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,8 @@ struct Route {
     float coins;
     std::vector<Press> presses;
 };
+
+void PrintTo(const Route& route, std::ostream* os) { *os << route.name; }
 
 class Reachability : public ::testing::TestWithParam<Route> {};
 
