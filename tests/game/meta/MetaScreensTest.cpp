@@ -1,6 +1,7 @@
 // The store, the settings and the tips in the make-over scene, tapped
 // through as a player does: the store's button back to where the player
-// was, the cards answering their own taps with a tip, and the settings
+// was, the cards answering their own taps with a tip, a skin too dear for
+// the balance saying so, and the settings
 // panel's switches.
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "game/core/LevelItem.h"
 #include "game/core/UIManager.h"
 #include "game/meta/SettingPanel.h"
+#include "game/meta/SkinUI.h"
 #include "game/meta/StoreFront.h"
 #include "game/meta/StoreUI.h"
 #include "game/meta/TipsUI.h"
@@ -209,6 +211,25 @@ TEST_F(MetaScreensTest, ACardAtItsTopTakesATapWithoutATip) {
     Tap(top->gameObject());
     EXPECT_FLOAT_EQ(GameData::CoinFloat, 5000);
     EXPECT_FALSE(Shown(tips->buySucc));
+    EXPECT_FALSE(Shown(tips->butFail));
+}
+
+TEST_F(MetaScreensTest, ASkinTooDearForTheBalanceSaysSoOverTheSkinScreenAndTheTipGoesByItself) {
+    Open(1, 0);
+    Tap(Child(ui->startUI->transform(), "SkinBtn"));
+    SkinBase* dear = nullptr;
+    for (SkinBase* card : engine::FindObjectsOfType<SkinBase>())
+        if (card->info.unlock == UnlockType::Money && !card->isUnlock && Shown(card->money)) {
+            dear = card;
+            break;
+        }
+    ASSERT_NE(dear, nullptr);
+    auto tips = engine::FindObjectOfType<TipsUI>();
+    Tap(dear->money.get());
+    EXPECT_FALSE(dear->isUnlock);
+    ASSERT_TRUE(Shown(tips->butFail));
+    EXPECT_EQ(tips->butFail->titleText()->text, "Tips");
+    Seconds(1.1f);
     EXPECT_FALSE(Shown(tips->butFail));
 }
 
