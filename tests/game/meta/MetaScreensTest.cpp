@@ -1,8 +1,7 @@
 // The store, the settings and the tips in the make-over scene, tapped
 // through as a player does: the store's button back to where the player
 // was, the cards answering their own taps with a tip, a skin too dear for
-// the balance saying so, and the settings
-// panel's switches.
+// the balance saying so, and the settings panel's switches.
 #include <gtest/gtest.h>
 
 #include <functional>
