@@ -172,9 +172,21 @@ public:
         if (!options.empty()) {
             bot.SetScreen(Name());
             bot.bot().finger().Release();
-            if (std::find(options.begin(), options.end(), pick_.get()) == options.end())
+            // A pick that has not taken after a few taps (a press during the
+            // list's cool-down, say) gives way to another option.
+            const bool stale = pick_ && taps_ >= kTapsPerPick;
+            if (stale || std::find(options.begin(), options.end(), pick_.get()) == options.end()) {
+                GameObject* previous = stale ? pick_.get() : nullptr;
                 pick_ = options[static_cast<size_t>(bot.bot().Pick(static_cast<int>(options.size())))];
-            retap_.Tap(bot, pick_.get(), 2.5f);
+                if (pick_.get() == previous && options.size() > 1)
+                    pick_ = options[(static_cast<size_t>(std::find(options.begin(), options.end(), previous) - options.begin()) + 1) %
+                                    options.size()];
+                taps_ = 0;
+            }
+            if (retap_.Due(pick_.get(), 2.5f) && TapControl(bot, pick_.get())) {
+                retap_.Did(pick_.get());
+                ++taps_;
+            }
             return true;
         }
         if (!ToolWaitsForStyle() || !game->TattonBtn) return false;
@@ -185,7 +197,9 @@ public:
     }
 
 private:
+    static constexpr int kTapsPerPick = 3;
     engine::Ref<GameObject> pick_;
+    int taps_ = 0;
     Retap retap_;
 };
 
