@@ -1,10 +1,37 @@
 #include "engine/resources/JsonFields.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
 #include "engine/core/Debug.h"
 
 namespace engine {
 
 using nlohmann::json;
+
+// A JSON number as a whole number of T, or nothing when it lies outside T's
+// range (a huge or tiny value from a data file must not wrap around).
+template <typename T>
+static std::optional<T> WholeNumber(const json& j) {
+    if (j.is_number_unsigned()) {
+        auto u = j.get<uint64_t>();
+        if (u > static_cast<uint64_t>(std::numeric_limits<T>::max())) return std::nullopt;
+        return static_cast<T>(u);
+    }
+    if (j.is_number_integer()) {
+        auto i = j.get<int64_t>();
+        if (i < std::numeric_limits<T>::min() || i > std::numeric_limits<T>::max()) return std::nullopt;
+        return static_cast<T>(i);
+    }
+    double d = j.get<double>();
+    // The bounds as doubles: min is exact, max + 1 is a power of two.
+    const double lo = static_cast<double>(std::numeric_limits<T>::min());
+    const double hi = -lo;
+    if (!(d > lo - 1.0 && d < hi)) return std::nullopt;
+    return static_cast<T>(d);
+}
 
 JsonFieldReader::JsonFieldReader(const json& root, std::string context, ReferenceHandler onReference)
     : context_(std::move(context)), onReference_(std::move(onReference)) {
@@ -34,7 +61,7 @@ void JsonFieldReader::Value(const char* name, bool& v) {
     if (j->is_boolean())
         v = j->get<bool>();
     else if (j->is_number_integer())
-        v = j->get<int>() != 0;
+        v = j->get<int64_t>() != 0;
     else
         Mismatch(name, "true or false");
 }
@@ -42,11 +69,12 @@ void JsonFieldReader::Value(const char* name, bool& v) {
 void JsonFieldReader::Value(const char* name, int& v) {
     const json* j = Next(name);
     if (!j) return;
-    if (j->is_number_integer())
-        v = j->get<int>();
-    else if (j->is_number())
-        v = static_cast<int>(j->get<double>());
-    else if (j->is_boolean())
+    if (j->is_number()) {
+        if (auto n = WholeNumber<int>(*j))
+            v = *n;
+        else
+            Mismatch(name, "a whole number within range");
+    } else if (j->is_boolean())
         v = j->get<bool>() ? 1 : 0;
     else
         Mismatch(name, "a whole number");
@@ -55,19 +83,22 @@ void JsonFieldReader::Value(const char* name, int& v) {
 void JsonFieldReader::Value(const char* name, int64_t& v) {
     const json* j = Next(name);
     if (!j) return;
-    if (j->is_number())
-        v = j->get<int64_t>();
-    else
+    if (j->is_number()) {
+        if (auto n = WholeNumber<int64_t>(*j))
+            v = *n;
+        else
+            Mismatch(name, "a whole number within range");
+    } else
         Mismatch(name, "a whole number");
 }
 
 void JsonFieldReader::Value(const char* name, float& v) {
     const json* j = Next(name);
     if (!j) return;
-    if (j->is_number())
-        v = j->get<float>();
+    if (j->is_number() && std::fabs(j->get<double>()) <= std::numeric_limits<float>::max())
+        v = static_cast<float>(j->get<double>());
     else
-        Mismatch(name, "a number");
+        Mismatch(name, j->is_number() ? "a number within range" : "a number");
 }
 
 void JsonFieldReader::Value(const char* name, double& v) {
@@ -189,7 +220,10 @@ void JsonFieldReader::EnumValue(const char* name, int& v, const std::vector<std:
     const json* j = Next(name);
     if (!j) return;
     if (j->is_number_integer()) {
-        v = j->get<int>();
+        if (auto n = WholeNumber<int>(*j))
+            v = *n;
+        else
+            Mismatch(name, "a name or a number within range");
         return;
     }
     if (j->is_string()) {
