@@ -258,10 +258,15 @@ void GameManager::TakeAPicture() {
 }
 
 int GameManager::NextPhotoNumber() {
-    int next = PlayerPrefs::GetInt(PrefKeys::PhotosNum, 0) + 1;
-    // A damaged counter (below 0 or beyond 20) starts the rotation again.
-    if (next > kPhotoCount || next < 1) next = 1;
-    return next;
+    const int stored = PlayerPrefs::GetInt(PrefKeys::PhotosNum, 0);
+    // A damaged counter (below 0 or beyond 20, up to the largest number the
+    // store holds) starts the rotation again; it is compared before adding.
+    if (stored < 0 || stored >= kPhotoCount) {
+        if (stored > kPhotoCount || stored < 0)
+            Debug::LogWarning("The stored photo counter " + std::to_string(stored) + " is out of range; photos start again at 1");
+        return 1;
+    }
+    return stored + 1;
 }
 
 std::string GameManager::PhotoPath(int number) {

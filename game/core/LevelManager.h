@@ -37,6 +37,12 @@ public:
     // file is an error line and leaves the catalogue empty.
     bool LoadCatalogue(std::string_view path = kCataloguePath);
 
+    // Tools a level may have; a catalogue record with more is cut there.
+    static constexpr size_t kMaxToolsPerLevel = 256;
+    // Leaves out (with a log line) the tools of `level` whose step Number is
+    // not one of the level's steps 0..count-1.
+    static void DropToolsOutOfStep(_levelData& level, std::string_view path);
+
     // The first record with that id, or none.
     const _levelData* FindLevel(int levelId) const;
     int LevelCount() const { return static_cast<int>(_LevelInfo.size()); }

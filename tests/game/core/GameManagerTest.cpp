@@ -290,6 +290,24 @@ TEST_F(PhotoTest, TheTwentyFirstPhotoOverwritesTheFirst) {
     EXPECT_FALSE(engine::File::Exists((DataDir() / "Screenshot21.png").string()));
 }
 
+TEST_F(GameManagerTest, TheNextPhotoNumberStaysWithinTheTwentyWhateverTheStoreHolds) {
+    struct Case {
+        int stored;
+        int next;
+        bool warned;
+    };
+    const Case cases[] = {{0, 1, false},  {5, 6, false},  {19, 20, false},         {20, 1, false},
+                          {21, 1, true},  {-1, 1, true},  {2147483647, 1, true},   {-2147483647 - 1, 1, true}};
+    for (const Case& c : cases) {
+        PlayerPrefs::SetInt("PhotosNum", c.stored);
+        engine::Debug::Capture log;
+        EXPECT_EQ(GameManager::NextPhotoNumber(), c.next) << c.stored;
+        EXPECT_EQ(log.Contains("photo counter"), c.warned) << c.stored;
+    }
+    PlayerPrefs::DeleteKey("PhotosNum");
+    EXPECT_EQ(GameManager::NextPhotoNumber(), 1);
+}
+
 TEST_F(PhotoTest, OnlyALastLevelsPhotoGoesToTheAlbum) {
     GameManager* gm = OpenMakeOver();
     std::vector<std::string> added;

@@ -68,6 +68,33 @@ TEST_F(LevelCatalogueTest, RecordsReadWithTheirFieldNames) {
     EXPECT_EQ(lm->FindLevel(2), nullptr);
 }
 
+TEST_F(LevelCatalogueTest, AToolWhoseStepNeverComesIsLeftOutWithALine) {
+    // Steps run 0..count-1; a huge Number once made the tool bar count up to it.
+    WriteCatalogue(R"({"_LevelInfo": [
+        {"levelId": 1, "tools": [
+           {"Number": 0, "mode": "HairDrye"},
+           {"Number": 2147483647, "mode": "Lipstick"},
+           {"Number": -1, "mode": "Eyeliner"},
+           {"Number": 1e30, "mode": "EyebrowPencil", "toolId": 1e30},
+           {"Number": 1, "mode": "Blush"},
+           {"Number": 5, "mode": "Tweezers"}]}]})");
+    auto* lm = engine::GameObject::Create("Levels")->AddComponent<LevelManager>();
+    engine::Debug::Capture log;
+    ASSERT_TRUE(lm->LoadCatalogue("Data/TestCatalogue"));
+    const auto& tools = lm->_LevelInfo[0].tools;
+    ASSERT_EQ(tools.size(), 4u);
+    EXPECT_EQ(tools[0].mode, ToolMode::HairDrye);
+    // A number beyond any whole number keeps the field's default, 0.
+    EXPECT_EQ(tools[1].mode, ToolMode::EyebrowPencil);
+    EXPECT_EQ(tools[1].Number, 0);
+    EXPECT_EQ(tools[1].toolId, 0);
+    EXPECT_EQ(tools[2].mode, ToolMode::Blush);
+    EXPECT_EQ(tools[3].mode, ToolMode::Tweezers);
+    EXPECT_EQ(tools[3].Number, 5);
+    EXPECT_TRUE(log.Contains("level 1 tool 2 (Lipstick) has step Number 2147483647 outside 0..5; it is left out"));
+    EXPECT_TRUE(log.Contains("level 1 tool 3 (Eyeliner) has step Number -1"));
+}
+
 TEST_F(LevelCatalogueTest, TheGamesCatalogueIsInPlayOrder) {
     auto* lm = engine::GameObject::Create("Levels")->AddComponent<LevelManager>();
     engine::Debug::Capture log;
