@@ -33,37 +33,39 @@ std::string ScreenshotDirectory::FilePath() const { return engine::Paths::DataDi
 
 namespace {
 
+struct ParsedAlbum {
+    Data data;
+    std::vector<std::string> unread;  // entries that are not the album's, as JSON text
+};
+
 // The album's JSON, or nothing when the text is not it.
-std::optional<Data> ParseAlbum(const std::string& text) {
+std::optional<ParsedAlbum> ParseAlbum(const std::string& text) {
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
-    Data data;
+    ParsedAlbum album;
     const json& list = doc.value("dataInfos", json::array());
     if (!list.is_array()) return std::nullopt;
-    int skipped = 0;
     for (const json& entry : list) {
-        if (!entry.is_object() || !entry.value("dataID", json()).is_string() ||
-            !entry.value("fileName", json()).is_string()) {
-            ++skipped;
-            continue;
-        }
-        DataInfo info{entry["dataID"].get<std::string>(), entry["fileName"].get<std::string>(), {}};
-        bool bytesOk = true;
-        for (const json& b : entry.value("bytes", json::array())) {
-            if (!b.is_number_integer() || b.get<int>() < 0 || b.get<int>() > 255) {
-                bytesOk = false;
-                break;
+        bool ok = entry.is_object() && entry.value("dataID", json()).is_string() &&
+                  entry.value("fileName", json()).is_string();
+        DataInfo info;
+        if (ok) {
+            info.dataID = entry["dataID"].get<std::string>();
+            info.fileName = entry["fileName"].get<std::string>();
+            const json& bytes = entry.value("bytes", json::array());
+            ok = bytes.is_array();
+            for (size_t i = 0; ok && i < bytes.size(); ++i) {
+                const json& b = bytes[i];
+                ok = b.is_number_integer() && b.get<std::int64_t>() >= 0 && b.get<std::int64_t>() <= 255;
+                if (ok) info.bytes.push_back(static_cast<std::uint8_t>(b.get<std::int64_t>()));
             }
-            info.bytes.push_back(static_cast<std::uint8_t>(b.get<int>()));
         }
-        if (!bytesOk) {
-            ++skipped;
-            continue;
-        }
-        data.dataInfos.push_back(std::move(info));
+        if (ok)
+            album.data.dataInfos.push_back(std::move(info));
+        else
+            album.unread.push_back(entry.dump());
     }
-    if (skipped > 0) Debug::LogWarning("Album list: skipped " + std::to_string(skipped) + " unreadable entries");
-    return data;
+    return album;
 }
 
 bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
@@ -113,18 +115,34 @@ void ReportStrangers(const Data& data, const std::string& file) {
 
 bool ScreenshotDirectory::Read() {
     const std::string file = FilePath();
-    if (!engine::File::Exists(file)) {
+    unreadable_ = false;
+    keptEntries_.clear();
+    mydata = {};
+    std::error_code statError;
+    const fs::file_status status = fs::status(file, statError);
+    if (status.type() == fs::file_type::not_found) {
         Save();
         return false;
     }
-    auto text = engine::File::ReadAllText(file);
-    if (!text || IsBlank(*text)) {
+    auto text = status.type() == fs::file_type::regular ? engine::File::ReadAllText(file) : std::nullopt;
+    if (!text) {
+        // Its entries may all be there: nothing is written over it.
+        unreadable_ = true;
+        Debug::LogError("Album list " + file + " cannot be read" +
+                        (statError ? " (" + statError.message() + ")" : std::string()) +
+                        "; the album shows empty and the file is left untouched");
+        return false;
+    }
+    if (IsBlank(*text)) {
         // A first start that ended before anything was saved leaves this.
-        mydata = {};
         return true;
     }
     if (auto parsed = ParseAlbum(*text)) {
-        mydata = std::move(*parsed);
+        mydata = std::move(parsed->data);
+        keptEntries_ = std::move(parsed->unread);
+        if (!keptEntries_.empty())
+            Debug::LogWarning("Album list " + file + ": " + std::to_string(keptEntries_.size()) +
+                              " entries cannot be read; they are not shown and are kept in the file as they are");
         ReportStrangers(mydata, file);
         return true;
     }
@@ -139,7 +157,12 @@ bool ScreenshotDirectory::Read() {
 }
 
 bool ScreenshotDirectory::Save() const {
+    if (unreadable_) {
+        Debug::LogError("Album list " + FilePath() + " could not be read; it is not written over");
+        return false;
+    }
     json list = json::array();
+    for (const std::string& kept : keptEntries_) list.push_back(json::parse(kept, nullptr, false));
     for (const DataInfo& info : mydata.dataInfos)
         list.push_back({{"dataID", info.dataID}, {"fileName", info.fileName}, {"bytes", info.bytes}});
     json doc = {{"dataInfos", list}};

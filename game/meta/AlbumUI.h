@@ -44,11 +44,18 @@ public:
 
     std::string FilePath() const;
     // Reads the file into mydata: true when it was there. A missing file is
-    // created empty; one that is empty or not the album's JSON counts as an
-    // empty album (and is left as it is until the next save).
+    // created empty; one that is empty counts as an empty album, and one that
+    // is not the album's JSON as well (it is kept aside first). A file that is
+    // there but cannot be opened or read (no permission, a read error) is
+    // left untouched: the album shows empty and Save writes nothing over it.
+    // Entries that cannot be read are not shown but written back as they were.
     bool Read();
-    // Writes mydata to the file, replacing it; errors are logged.
+    // Writes mydata (and the entries kept as they were) to the file,
+    // replacing it; errors are logged. Refused after a Read that could not
+    // read the file.
     bool Save() const;
+    // Whether the last Read could not read a file that is there.
+    bool Unreadable() const { return unreadable_; }
 
     // The file an entry's photo is read from: its file name in the data
     // folder. None when the name is not a plain file name or the entry's
@@ -56,6 +63,11 @@ public:
     static std::optional<std::string> PhotoFile(const DataInfo& info);
     // Whether a name is a file name alone, with no folder in it.
     static bool IsPlainFileName(const std::string& name);
+
+private:
+    bool unreadable_ = false;
+    // Entries of the file that are not the album's (JSON text as read).
+    std::vector<std::string> keptEntries_;
 };
 
 // One picture of the grid or of the strip.

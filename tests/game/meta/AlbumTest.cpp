@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
@@ -294,6 +296,84 @@ TEST_F(AlbumTest, ADamagedListIsKeptAsideAndABlankOneIsAnEmptyAlbum) {
             aside |= e.path().filename().string().rfind("ScreenshotDirectory.json.corrupt-", 0) == 0;
         EXPECT_EQ(aside, c.keptAside) << c.text;
     }
+}
+
+// What stands where the list file should be, and cannot be read.
+enum class Unreadable { NoPermission, LinkLoop, Folder };
+
+TEST_F(AlbumTest, AListThatCannotBeReadIsLeftUntouchedAndNothingIsWrittenOverIt) {
+    const std::string file = DataFile("ScreenshotDirectory.json");
+    const std::string listed = R"({"dataInfos": [{"dataID": "x", "fileName": "Screenshot1.png", "bytes": [1]}]})";
+    for (Unreadable kind : {Unreadable::NoPermission, Unreadable::LinkLoop, Unreadable::Folder}) {
+        if (kind == Unreadable::NoPermission && ::geteuid() == 0) continue;  // root reads it anyway
+        std::error_code ec;
+        fs::permissions(file, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(file, ec);
+        switch (kind) {
+            case Unreadable::NoPermission:
+                std::ofstream(file, std::ios::binary) << listed;
+                fs::permissions(file, fs::perms::none);
+                break;
+            case Unreadable::LinkLoop: fs::create_symlink("ScreenshotDirectory.json", file); break;
+            case Unreadable::Folder: fs::create_directory(file); break;
+        }
+        const int k = static_cast<int>(kind);
+        engine::Debug::Capture log;
+        AlbumUI* album = MakeAlbum();
+        EXPECT_TRUE(album->screenshotDirectory->Unreadable()) << k;
+        EXPECT_TRUE(log.Contains("cannot be read")) << k;
+        album->Show();
+        EXPECT_TRUE(album->none->activeSelf()) << k;
+        // A new photo and leaving the screen write nothing over it.
+        TakePhoto(2, {0, 0, 255, 255});
+        engine::Destroy(album->gameObject());
+        Frames(1);
+        EXPECT_TRUE(log.Contains("is not written over")) << k;
+        switch (kind) {
+            case Unreadable::NoPermission: {
+                fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+                EXPECT_EQ(*engine::File::ReadAllText(file), listed);
+                break;
+            }
+            case Unreadable::LinkLoop:
+                EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file))) << "the link is still there";
+                break;
+            case Unreadable::Folder: EXPECT_TRUE(fs::is_directory(file)); break;
+        }
+        fs::remove_all(file, ec);
+    }
+}
+
+TEST_F(AlbumTest, EntriesThatCannotBeReadAreNotShownButKeptInTheFile) {
+    engine::Texture2D picture(4, 4);
+    picture.Fill({10, 200, 30, 255});
+    const std::vector<std::uint8_t> png = picture.EncodeToPNG();
+    ASSERT_TRUE(engine::File::WriteAllBytes(DataFile("Screenshot1.png"), png));
+    const nlohmann::json bad = nlohmann::json::array({
+        {{"dataID", DataFile("Screenshot3.png")}, {"fileName", "Screenshot3.png"}, {"bytes", {1, 300, 2}}},
+        {{"dataID", DataFile("Screenshot4.png")}, {"bytes", {1, 2}}},
+        {{"dataID", DataFile("Screenshot5.png")}, {"fileName", "Screenshot5.png"}, {"bytes", {4294967297}}},
+        "a word",
+    });
+    nlohmann::json entries = bad;
+    entries.push_back({{"dataID", DataFile("Screenshot1.png")}, {"fileName", "Screenshot1.png"}, {"bytes", png}});
+    std::ofstream(DataFile("ScreenshotDirectory.json"), std::ios::binary)
+        << nlohmann::json{{"dataInfos", entries}}.dump(2);
+
+    engine::Debug::Capture log;
+    AlbumUI* album = MakeAlbum();
+    EXPECT_TRUE(log.Contains("4 entries cannot be read; they are not shown and are kept in the file"));
+    album->Show();
+    ASSERT_EQ(album->items.size(), 1u);
+    EXPECT_EQ(album->items[0]->GetID(), DataFile("Screenshot1.png"));
+    TakePhoto(2, {0, 0, 255, 255});
+    engine::Destroy(album->gameObject());
+    Frames(1);
+    const nlohmann::json saved = ListFile()["dataInfos"];
+    ASSERT_EQ(saved.size(), 6u);
+    for (size_t i = 0; i < bad.size(); ++i) EXPECT_EQ(saved[i], bad[i]) << "kept as it was: " << bad[i];
+    EXPECT_EQ(saved[4]["fileName"], "Screenshot1.png");
+    EXPECT_EQ(saved[5]["fileName"], "Screenshot2.png");
 }
 
 TEST_F(AlbumTest, TheNewestPhotoIsCopiedToThePicturesFolderUnderAPlainName) {
