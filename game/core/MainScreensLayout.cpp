@@ -11,6 +11,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/ui/Layout.h"
+#include "game/core/DressUpUI.h"
 #include "game/core/GameUI.h"
 #include "game/core/LevelInfoUI.h"
 #include "game/core/ResultUI.h"
@@ -449,6 +450,7 @@ UIManager* UIManager::Build(GameObject* canvas) {
     BuildStartScreen(ui, t);
     BuildToolScreen(ui, t);
     BuildResultScreen(ui, t);
+    BuildDressUpScreens(ui, t);
     BuildOverlays(ui, t);
     return ui;
 }

@@ -16,6 +16,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameScenes.h"
+#include "game/core/DressUpUI.h"
 #include "game/core/GameUI.h"
 #include "game/core/LevelInfoUI.h"
 #include "game/core/LevelItem.h"
@@ -155,8 +156,8 @@ void UIManager::StartGameBtnClick() {
     ButtonEvent("主页btn", "开始按钮", "ClickStartGameBtn");
 
     if (PlayerPrefs::GetInt(PrefKeys::ThisLevelJumpAds, 0) != 1) {
-        if (SDKBinding* sdk = SDKBinding::Get()) sdk->ShowBanner();
-        Debug::Log("播放Banner广告");
+        // Logged only when an ad network took the request.
+        if (SDKBinding* sdk = SDKBinding::Get(); sdk && sdk->ShowBanner()) Debug::Log("播放Banner广告");
     }
 }
 
@@ -254,9 +255,15 @@ void UIManager::LastToolBtnClick() {
 void UIManager::ShowDressUpUI(const std::vector<DressUpInfo>& dressUpInfos) {
     Show(gameUI, false);
     Show(resultUI, false);
-    (void)dressUpInfos;
-    // No dress-up screen in the scene yet: the face goes straight to its result.
-    if (LevelItem* level = Level()) level->StartCoroutine(level->DelayShowResult());
+    DressUpUI* dress = dressUpUI ? dressUpUI->GetComponent<DressUpUI>() : nullptr;
+    if (!dress) {
+        // Without a dress-up screen the face is judged as it is and goes on to its result.
+        Debug::LogWarning("The scene has no dress-up screen; the face goes straight to its result");
+        if (LevelItem* level = Level()) level->NextFaceClick();
+        return;
+    }
+    dressUpUI->SetActive(true);
+    dress->InitDressUp(dressUpInfos);
 }
 
 // --- result screen ---
@@ -357,17 +364,16 @@ void UIManager::PlayResultInterstitial() {
             PlayerPrefs::SetInt(PrefKeys::ThisLevelJumpAds, 0);
             return;
         }
-        if (SDKBinding* sdk = SDKBinding::Get()) sdk->PlayInter(nullptr);
-        Debug::Log("播放新版广告");
+        if (SDKBinding* sdk = SDKBinding::Get(); sdk && sdk->PlayInter(nullptr)) Debug::Log("播放新版广告");
         return;
     }
     const engine::DateTime now = engine::DateTime::Now();
     // Nothing recorded yet counts as due: the stored text has whole seconds only.
     const bool due = !PlayerPrefs::HasKey(PrefKeys::LastDateTime) || now > GameData::GetLastDateTime();
     if (due && GameData::EventLevelId > 1) {
-        if (SDKBinding* sdk = SDKBinding::Get()) sdk->PlayInter(nullptr);
+        // The pacing counts from the request, whether or not an ad shows.
         GameData::SetLastDateTime(now.AddSeconds(GameData::AdsTime));
-        Debug::Log("播放旧版广告");
+        if (SDKBinding* sdk = SDKBinding::Get(); sdk && sdk->PlayInter(nullptr)) Debug::Log("播放旧版广告");
     }
 }
 
@@ -553,6 +559,7 @@ void RegisterMainScreenTypes() {
     TypeRegistry::Register<ShowForAWhile>("ShowForAWhile");
     TypeRegistry::Register<ScoreBlockItem>("ScoreBlockItem");
     TypeRegistry::Register<ClickUICallBack>("ClickUICallBack");
+    RegisterDressUpTypes();
 }
 
 }  // namespace salon
