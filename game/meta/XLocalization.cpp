@@ -1,5 +1,7 @@
 #include "game/meta/XLocalization.h"
 
+#include <cstdint>
+
 #include "engine/core/Debug.h"
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
@@ -49,6 +51,42 @@ std::string ExpandLineBreaks(std::string_view text) {
     return out;
 }
 
+// Why a language file's text cannot be the game's texts, or nothing when it
+// can: it must be UTF-8 without control characters (tabs and line ends
+// aside) and hold at least one "key = text" line.
+std::string WhyDamaged(std::string_view text) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
+                return "control character at byte " + std::to_string(i);
+            if (c == 0x7F) return "control character at byte " + std::to_string(i);
+            ++i;
+            continue;
+        }
+        // The length of the sequence and the smallest value it may encode.
+        size_t length = 0;
+        std::uint32_t value = 0, smallest = 0;
+        if ((c & 0xE0) == 0xC0) length = 2, value = c & 0x1F, smallest = 0x80;
+        else if ((c & 0xF0) == 0xE0) length = 3, value = c & 0x0F, smallest = 0x800;
+        else if ((c & 0xF8) == 0xF0) length = 4, value = c & 0x07, smallest = 0x10000;
+        else return "invalid UTF-8 at byte " + std::to_string(i);
+        if (i + length > text.size()) return "invalid UTF-8 at byte " + std::to_string(i);
+        for (size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return "invalid UTF-8 at byte " + std::to_string(i);
+            value = (value << 6) | (next & 0x3F);
+        }
+        if (value < smallest || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+            return "invalid UTF-8 at byte " + std::to_string(i);
+        i += length;
+    }
+    if (text.find(kSeparator) == std::string_view::npos) return "no \"key = text\" line";
+    return {};
+}
+
 }  // namespace
 
 void XLocalization::LoadText(std::string_view text, std::string_view source) {
@@ -83,7 +121,31 @@ void XLocalization::Load() {
         Debug::LogError("[Localization] Localization not found: " + path);
         return;
     }
-    LoadText(asset->text, path);
+    const std::string why = WhyDamaged(asset->text);
+    if (why.empty()) {
+        LoadText(asset->text, path);
+        localizationLoaded = true;
+        return;
+    }
+    // The language stays chosen (a mended file is read on the next start);
+    // its texts come from English meanwhile.
+    const std::string english = filePath + kFallbackLanguage;
+    if (path == english) {
+        Debug::LogError("[Localization] Language file " + path + " is damaged (" + why + "); texts show their keys");
+        return;
+    }
+    Debug::LogError("[Localization] Language file " + path + " is damaged (" + why + "); showing English");
+    auto fallback = engine::Resources::TryLoad<engine::TextAsset>(english);
+    if (!fallback) {
+        Debug::LogError("[Localization] Localization not found: " + english);
+        return;
+    }
+    if (const std::string whyEnglish = WhyDamaged(fallback->text); !whyEnglish.empty()) {
+        Debug::LogError("[Localization] Language file " + english + " is damaged (" + whyEnglish +
+                        "); texts show their keys");
+        return;
+    }
+    LoadText(fallback->text, english);
     localizationLoaded = true;
 }
 

@@ -35,6 +35,8 @@ private:
 
 class XLocalization {
 public:
+    // The language whose texts stand in for a damaged language file.
+    static constexpr const char* kFallbackLanguage = "English";
     static inline std::string filePath = "Localization/";
     static inline std::string currentLanguage = "Example";
     static inline LocalizationTable dictionary;
@@ -50,6 +52,9 @@ public:
     // The same, and remembers `object` for re-localizing.
     static std::string Get(engine::GameObject* object, std::string_view key);
     static void Set(const std::string& key, std::string value);
+    // Reads the current language's file; one that is damaged (not UTF-8,
+    // control characters, no "key = text" line) is a log line and the
+    // English texts instead.
     static void Load();
     // Fills the table from a language file's text (what Load does once it
     // has the file). `source` names the file in log lines.

@@ -90,6 +90,59 @@ TEST_F(LocalizationTest, MissingLanguageFileAndUnloadedTableAreReported) {
     EXPECT_EQ(XLocalization::Get("LEVEL"), "LEVEL");
 }
 
+TEST_F(LocalizationTest, ADamagedLanguageFileIsALogLineAndTheEnglishTexts) {
+    // A folder of our own, so the content's language files stay out of it.
+    std::filesystem::create_directories(root_.path() / "Damaged");
+    const std::string kept = XLocalization::filePath;
+    XLocalization::filePath = "Damaged/";
+    auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(root_.path() / "Damaged" / (name + ".txt"), std::ios::binary) << text;
+    };
+    write("English", "FREE = Free\nLEVEL = Level %d\n");
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"binary garbage", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "invalid UTF-8 at byte 0"},
+        {"Latin-1 text", "FREE = Gr\xE4tis\n", "invalid UTF-8 at byte 9"},
+        {"a cut sequence", "FREE = \xE5\x85", "invalid UTF-8 at byte 7"},
+        {"an overlong slash", "FREE = \xC0\xAF\n", "invalid UTF-8 at byte 7"},
+        {"a surrogate", "FREE = \xED\xA0\x80\n", "invalid UTF-8 at byte 7"},
+        {"beyond U+10FFFF", "FREE = \xF4\x90\x80\x80\n", "invalid UTF-8 at byte 7"},
+        {"a zero byte", std::string("FREE = F\0ree\n", 13), "control character at byte 8"},
+        {"words with no texts", "just some words\nand more words\n", "no \"key = text\" line"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string language = "Korean" + std::to_string(n++);
+        write(language, c.text);
+        engine::Debug::Capture log;
+        XLocalization::SetLanguage(language);
+        EXPECT_TRUE(log.Contains("[Localization] Language file Damaged/" + language + " is damaged (" +
+                                 std::string(c.reason) + "); showing English"))
+            << c.what;
+        EXPECT_TRUE(XLocalization::localizationLoaded) << c.what;
+        EXPECT_EQ(XLocalization::Get("FREE"), "Free") << c.what;
+        EXPECT_EQ(XLocalization::language(), language) << "the choice stays for a mended file";
+    }
+    // Good UTF-8 of every length is read as it is.
+    write("Korean", "FREE = \xEB\xAC\xB4\xEB\xA3\x8C \xC3\xA9 \xF0\x9F\x92\x84\n");
+    engine::Debug::Capture log;
+    XLocalization::SetLanguage("Korean");
+    EXPECT_EQ(XLocalization::Get("FREE"), "\xEB\xAC\xB4\xEB\xA3\x8C \xC3\xA9 \xF0\x9F\x92\x84");
+    EXPECT_FALSE(log.Contains("damaged"));
+    // English itself damaged: the keys show, with a line.
+    engine::Resources::UnloadAll();
+    write("English", "FREE = \xFF\n");
+    XLocalization::SetLanguage("English");
+    EXPECT_TRUE(log.Contains("Damaged/English is damaged (invalid UTF-8 at byte 7); texts show their keys"));
+    EXPECT_FALSE(XLocalization::localizationLoaded);
+    EXPECT_EQ(XLocalization::Get("FREE"), "FREE");
+    XLocalization::filePath = kept;
+}
+
 TEST_F(LocalizationTest, SetReplacesInPlaceOrAppends) {
     WriteLanguage("English", "a = 1\nb = 2\nc = 3\n");
     XLocalization::currentLanguage = "English";
