@@ -3,6 +3,11 @@
 // lowest point, topColor at its highest. On a text the gradient replaces the
 // text colour; elements that hand over their vertices get them coloured by
 // ModifyMesh.
+//
+// The gradient follows the element's own colour, which the screens' colour
+// and fade tweens drive: the colour tints the top end, its alpha fades both
+// ends. An element left white and opaque shows the two colours as they are.
+#include <utility>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -25,6 +30,9 @@ public:
     // vertex. Nothing when the effect is not active. A flat mesh (all at one
     // height) takes topColor.
     void ModifyMesh(std::vector<UIVertex>& vertices) const;
+
+    // The top and bottom colours as drawn now, after the element's colour.
+    std::pair<engine::Color32, engine::Color32> CurrentColors() const;
 
     void OnEnable() override { ApplyToText(); }
     void LateUpdate() override { ApplyToText(); }
