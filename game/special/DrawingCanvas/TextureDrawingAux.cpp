@@ -61,9 +61,9 @@ void TextureDrawingAux::DrawCircleFill(int x, int y, int diameter, Color32 color
     Show(x - reach, y - reach, x + reach + 1, y + reach + 1);
 }
 
-void TextureDrawingAux::DrawPencil(Vector2 from, Vector2 to, int size, Color32 color, bool eraserMode) {
-    if (size <= 0) return;
-    const float r = size / 2.0f;
+void TextureDrawingAux::DrawPencil(Vector2 from, Vector2 to, int radius, Color32 color, bool eraserMode) {
+    if (radius <= 0) return;
+    const float r = static_cast<float>(radius);
     const int x0 = static_cast<int>(std::floor(std::min(from.x, to.x) - r));
     const int x1 = static_cast<int>(std::ceil(std::max(from.x, to.x) + r));
     const int y0 = static_cast<int>(std::floor(std::min(from.y, to.y) - r));

@@ -31,9 +31,10 @@ public:
     void Clear(engine::Color32 color);
     // A filled disc of `diameter` pixels centred on (x, y).
     void DrawCircleFill(int x, int y, int diameter, engine::Color32 color, bool eraserMode);
-    // A stroke `size` pixels thick from `from` to `to` with round ends: each
-    // pixel of it is drawn once, however the ends and the band overlap.
-    void DrawPencil(engine::Vector2 from, engine::Vector2 to, int size, engine::Color32 color, bool eraserMode);
+    // A stroke from `from` to `to` reaching `radius` pixels either side of
+    // the line, with round ends of that radius: each pixel of it is drawn
+    // once, however the ends and the band overlap.
+    void DrawPencil(engine::Vector2 from, engine::Vector2 to, int radius, engine::Color32 color, bool eraserMode);
     // Stamps a picture with its lower-left corner at (x, y), blending by the
     // picture's own alpha.
     void DrawTexture(int x, int y, const engine::Texture2D& picture);

@@ -44,7 +44,7 @@ TEST(DrawingRaster, APencilStrokeDrawsEachPixelOnceWithRoundEnds) {
     TextureDrawingAux aux(40, 20);
     aux.Clear(kWhite);
     const Color32 halfBlack{0, 0, 0, 128};
-    aux.DrawPencil({10, 10}, {20, 10}, 6, halfBlack, false);
+    aux.DrawPencil({10, 10}, {20, 10}, 3, halfBlack, false);  // radius 3
     const Color32 once = TextureDrawingAux::Blend(kWhite, halfBlack);
     // On the line, at both ends (where end discs and band overlap) and
     // between: blended exactly once.
@@ -170,6 +170,28 @@ TEST_F(DrawingCanvasTest, OnlyTheLatestDragOfAFrameIsDrawnAndTheEraserPaintsTheB
     EXPECT_EQ(aux.GetPixel(45, 150), kWhite);
     canvas->ClearCanvas();
     EXPECT_EQ(aux.GetPixel(50, 150), kWhite);
+}
+
+TEST_F(DrawingCanvasTest, ADragStrokeHasTheSizeAsRadiusAndATapDotAsDiameter) {
+    DrawingCanvas* canvas = MakeCanvas();
+    ASSERT_EQ(canvas->drawingSize, 5);
+    engine::PointerEventData drag;
+    drag.position = ScreenOf({60, 100});
+    drag.delta = {20, 0};
+    canvas->OnDrag(drag);
+    Frames(1);
+    const TextureDrawingAux& aux = *canvas->textureDrawingAux;
+    // The stroke reaches 5 pixels either side of its line, 11 rows in all.
+    for (int y = 95; y <= 105; ++y) EXPECT_EQ(aux.GetPixel(50, y), kBlack) << "y " << y;
+    EXPECT_EQ(aux.GetPixel(50, 94), kWhite);
+    EXPECT_EQ(aux.GetPixel(50, 106), kWhite);
+    EXPECT_EQ(aux.GetPixel(65, 100), kBlack);  // round end past the last point
+    EXPECT_EQ(aux.GetPixel(66, 100), kWhite);
+
+    auto press = Press({150, 100});
+    canvas->OnPointerDown(press);
+    EXPECT_EQ(aux.GetPixel(152, 100), kBlack);
+    EXPECT_EQ(aux.GetPixel(153, 100), kWhite);
 }
 
 TEST_F(DrawingCanvasTest, ASavedDrawingComesBackCentredOnTheNextCanvas) {
