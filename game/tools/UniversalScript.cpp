@@ -90,8 +90,10 @@ void UniversalScript::FMEndStartAni() {
 }
 
 void UniversalScript::FMShowEffect() {
-    PlayOnce(&SourceBase::talcumPowder);
-    Relay(Cached(fmParent, kFacialMask), kFacialMask, "FMShowEffect", "ShowShootEffect");
+    // A finished brush still puffs while it is moved about, but silently.
+    ToolManager* mask = Cached(fmParent, kFacialMask);
+    if (!mask || !mask->finished()) PlayOnce(&SourceBase::talcumPowder);
+    Relay(mask, kFacialMask, "FMShowEffect", "ShowShootEffect");
 }
 
 void UniversalScript::FLEndStartAni() {

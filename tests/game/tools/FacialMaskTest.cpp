@@ -105,6 +105,7 @@ protected:
             if (length > stepPixels) d = d * (stepPixels / length);
             finger_ = finger_ + d;
             Move(kFinger, finger_);
+            Hold(holdPerStep_);
         }
     }
 
@@ -173,6 +174,7 @@ protected:
     }
 
     Vector2 finger_{360, 640};
+    int holdPerStep_ = 0;  // frames the finger rests at each step (a shooting brush's shot)
     GameObject* realFace_ = nullptr;
     LevelItem* faceLevel_ = nullptr;
 };
@@ -300,6 +302,8 @@ TEST_F(FacialMaskTest, EachBrushPaintsItsOwnLayerAndEndsAtItsKindsShare) {
         }
 
         float shareBefore = 0.0f;
+        // A brush that works in shots is stroked at the pace of its shots.
+        holdPerStep_ = mask->isShoot ? int(std::lround(mask->time / frameTime)) : 0;
         Press();
         const float reach = mask->modelPattern ? mask->modelPattern->height() / 100.0f : 0.1f;
         const float scale = std::fabs(mask->Book->transform()->lossyScale().y);
@@ -308,6 +312,7 @@ TEST_F(FacialMaskTest, EachBrushPaintsItsOwnLayerAndEndsAtItsKindsShare) {
             return mask->isComplete;
         });
         Release();
+        holdPerStep_ = 0;
         ASSERT_TRUE(mask->isComplete) << mask->currentFilling << " of " << mask->AllFilling << " dress " << mask->ShowDressUpUI << " ani " << mask->isPlayAni << " book "
                                       << mask->Book->GetComponent<engine::SpriteRenderer>()->bounds().size().x;
         EXPECT_GE(mask->currentFilling / mask->AllFilling, c.target - 1e-3f);
