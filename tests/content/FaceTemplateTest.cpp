@@ -85,7 +85,9 @@ std::vector<std::string> EyePaths(const std::set<int>& shadowIds, const std::set
 
 std::set<std::string> FacesInCatalogue() {
     std::set<std::string> faces;
-    for (const auto& level : Catalogue().at("_LevelInfo")) faces.insert(level.at("faceType").get<std::string>());
+    // Kept in a variable: a range-for over a member of a temporary reads freed memory.
+    const json catalogue = Catalogue();
+    for (const auto& level : catalogue.at("_LevelInfo")) faces.insert(level.at("faceType").get<std::string>());
     return faces;
 }
 

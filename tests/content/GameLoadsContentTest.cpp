@@ -128,7 +128,10 @@ TEST(ContentData, FilesPointAtPicturesAndTextsThatExist) {
     for (const auto& a : ambiences.at("ambienceUIInfos")) EXPECT_TRUE(PictureExists(a.at("sprite").get<std::string>()));
     for (const auto& u : ambiences.at("AmbienceUserList")) EXPECT_TRUE(PictureExists(u.at("Avatar").get<std::string>()));
     // Store sections: a look per level, cheapest first.
-    for (const auto& s : ReadJson(ContentDir() / "Data/StoreSections.json").at("sections")) {
+    // Each file is kept in a variable: a range-for over a member of a
+    // temporary reads freed memory.
+    const json storeSections = ReadJson(ContentDir() / "Data/StoreSections.json");
+    for (const auto& s : storeSections.at("sections")) {
         int previous = -1;
         for (const auto& level : s.at("SectionObj")) {
             EXPECT_GT(level.at("UnclockCoin").get<int>(), previous);
@@ -137,7 +140,8 @@ TEST(ContentData, FilesPointAtPicturesAndTextsThatExist) {
         }
     }
     // Skins: ids that survive the "Skin_<mode>_<id>" read-back, and their pictures.
-    for (const auto& data : ReadJson(ContentDir() / "CosmeticAppearance.json").at("skinDatas")) {
+    const json cosmetics = ReadJson(ContentDir() / "CosmeticAppearance.json");
+    for (const auto& data : cosmetics.at("skinDatas")) {
         ASSERT_FALSE(data.at("info").empty());
         EXPECT_EQ(data.at("info")[0].at("unlock"), "none") << "the first skin is the free default";
         for (const auto& skin : data.at("info")) {
@@ -147,7 +151,8 @@ TEST(ContentData, FilesPointAtPicturesAndTextsThatExist) {
         }
     }
     // Every tool kind has its picture with a tip, and its tool-bar icon where the game looks.
-    for (const auto& tool : ReadJson(ContentDir() / "Data/ToolArt.json").at("tools")) {
+    const json toolArt = ReadJson(ContentDir() / "Data/ToolArt.json");
+    for (const auto& tool : toolArt.at("tools")) {
         EXPECT_TRUE(PictureExists("Texture/UI/ToolIcon/" + tool.at("mode").get<std::string>())) << tool.at("mode");
         for (const auto& part : tool.at("parts")) {
             EXPECT_TRUE(PictureExists(part.at("sprite").get<std::string>()));
