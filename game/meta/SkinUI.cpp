@@ -131,7 +131,10 @@ void SkinBase::OnUnlock() {
             engine::Ref<SkinBase> self(this);
             SDKBinding::Get()->PlayVideo(
                 [self](bool ok) {
-                    if (SkinBase* card = self.get()) card->CallBack(ok);
+                    if (SkinBase* card = self.get()) {
+                        card->CallBack(ok);
+                        card->SetShowTran();
+                    }
                 },
                 "购买皮肤");
             break;
@@ -150,6 +153,12 @@ void SkinBase::OnUnlock() {
 }
 
 void SkinBase::CallBack(bool succ) {
+    // A skin once owned stays owned: a video's late failure, or a second
+    // report of its reward, changes nothing.
+    if (PlayerPrefs::GetInt(SkinPrefs::OwnedKey(mode, info.id), 0) == 1 && (!succ || info.unlock == UnlockType::Video)) {
+        isUnlock = true;
+        return;
+    }
     PlayerPrefs::SetInt(SkinPrefs::OwnedKey(mode, info.id), succ ? 1 : 0);
     PlayerPrefs::Save();
     isUnlock = succ;
@@ -311,6 +320,9 @@ void ChangSkin::ChangeTool(ToolMode mode) {
         }
     cards.clear();
     engine::Ref<ChangSkin> self(this);
+    // Until a skin of this tool has been chosen the tool wears its own
+    // pictures, which are its first (default) skin: that card shows the mark.
+    const bool noneChosen = !PlayerPrefs::HasKey(SkinPrefs::UseKey(mode));
     for (const ToolsInfo& skin : data->info) {
         SkinBase* card = nullptr;
         while (!card && !spare.empty()) {
@@ -325,6 +337,10 @@ void ChangSkin::ChangeTool(ToolMode mode) {
         if (!card) continue;
         cards.emplace_back(card);
         card->OnInit(mode, 0, skin);
+        if (noneChosen && &skin == &data->info.front()) {
+            card->isUse = true;
+            card->SetShowTran();
+        }
         // Choosing a skin closes the panel (once per card, reused or not).
         if (!reused)
             card->OnClickAdd([self] {
@@ -504,16 +520,18 @@ ChangSkin* ChangSkin::Build(engine::Transform* canvas) {
     auto* bgButton = bg->gameObject()->AddComponent<engine::Button>();
     bg->gameObject()->SetActive(false);
 
+    // An opaque card, so the face and the tool do not show through; the
+    // title row sits inside its border.
     RectTransform* sliding = Element("Panel", root->transform(), {720, 420}, {0.5f, 0.0f}, {0, 210});
-    Picture(sliding, "Texture/UI/Panel/ToolBar", true)->preserveAspect = false;
-    Localized(Label(Element("Title", sliding->transform(), {500, 60}, {0.5f, 1.0f}, {0, -40}), 36), "ChangeSkin");
-    RectTransform* close = Element("Close", sliding->transform(), {80, 80}, {1.0f, 1.0f}, {-50, -40});
+    Picture(sliding, "Texture/UI/Panel/Popup", true)->preserveAspect = false;
+    Localized(Label(Element("Title", sliding->transform(), {360, 56}, {0.5f, 1.0f}, {0, -58}), 36), "ChangeSkin");
+    RectTransform* close = Element("Close", sliding->transform(), {76, 76}, {1.0f, 1.0f}, {-64, -58});
     Picture(close, "Texture/UI/Button/Close", true);
     auto* closeB = close->gameObject()->AddComponent<engine::Button>();
-    RectTransform* coins = Element("Coins", sliding->transform(), {200, 60}, {0.0f, 1.0f}, {120, -40});
+    RectTransform* coins = Element("Coins", sliding->transform(), {200, 60}, {0.0f, 1.0f}, {130, -58});
     Picture(Element("Coin", coins->transform(), {48, 48}, {0.0f, 0.5f}, {30, 0}), "Texture/UI/CoinSmall");
     engine::Text* coinLabel = Label(Element("Amount", coins->transform(), {140, 56}, {1.0f, 0.5f}, {-70, 0}), 30);
-    RectTransform* cardsRow = Element("List", sliding->transform(), {680, 240}, {0.5f, 0.0f}, {0, 150});
+    RectTransform* cardsRow = Element("List", sliding->transform(), {680, 240}, {0.5f, 0.0f}, {0, 160});
     auto* rowLayout = cardsRow->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
     rowLayout->spacing = 16;
     rowLayout->childControlWidth = false;
