@@ -1,5 +1,6 @@
 #include "game/meta/AlbumUI.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "game/meta/MetaLayout.h"
+#include "game/meta/TipsUI.h"
 
 namespace salon {
 
@@ -395,9 +397,36 @@ void AlbumUI::OnBack() {
     }
 }
 
+namespace {
+
+// What the player is told after pressing the save button, in the tips pop-up.
+enum class SaveResult { Saved, Failed, Empty };
+
+void TellSaveResult(SaveResult result) {
+    if (!TipsUI::OnTipsText) return;  // no tips screen in this scene
+    const bool chinese = TipsUI::IsChinese();
+    switch (result) {
+        case SaveResult::Saved:
+            TipsUI::OnTipsText(chinese ? "保存成功" : "Saved!",
+                               chinese ? "照片已保存到相册" : "The photo is in your pictures");
+            break;
+        case SaveResult::Failed:
+            TipsUI::OnTipsText(chinese ? "提示" : "Tips",
+                               chinese ? "照片保存失败" : "The photo could not be saved");
+            break;
+        case SaveResult::Empty:
+            TipsUI::OnTipsText(chinese ? "提示" : "Tips",
+                               chinese ? "相册里还没有照片" : "There is no photo to save yet");
+            break;
+    }
+}
+
+}  // namespace
+
 void AlbumUI::SaveOnPhone() {
     if (!screenshotDirectory || screenshotDirectory->mydata.dataInfos.empty()) {
         Debug::Log("The album is empty; nothing to save to the pictures folder");
+        TellSaveResult(SaveResult::Empty);
         return;
     }
     const DataInfo& newest = screenshotDirectory->mydata.dataInfos.back();
@@ -406,18 +435,22 @@ void AlbumUI::SaveOnPhone() {
     const std::string fileName = fs::path(newest.fileName).filename().string();
     if (!ScreenshotDirectory::IsPlainFileName(newest.fileName)) {
         Debug::LogError("Album photo name \"" + newest.fileName + "\" is not a plain file name; not copied");
+        TellSaveResult(SaveResult::Failed);
         return;
     }
     if (!ScreenshotDirectory::PhotoFile(newest)) {
         Debug::LogError("Album entry \"" + newest.dataID + "\" is not a photo of the data folder; not copied");
+        TellSaveResult(SaveResult::Failed);
         return;
     }
     const std::string target = engine::Paths::PicturesDir() + "/" + fileName;
     if (!engine::File::WriteAllBytes(target, newest.bytes)) {
         Debug::LogError("Album photo could not be copied to " + target);
+        TellSaveResult(SaveResult::Failed);
         return;
     }
     Debug::Log("Album photo copied to " + target);
+    TellSaveResult(SaveResult::Saved);
 }
 
 // --- the screen's layout ---
@@ -426,11 +459,29 @@ namespace {
 
 using namespace metaui;
 
-// A photo in a frame, with a button over it.
+// The photo window of the frame picture: a square 460 pixels wide whose
+// top-left corner is 50 pixels in and 46 down, in a 560 x 660 frame.
+constexpr float kFrameWidth = 560.0f, kFrameHeight = 660.0f;
+constexpr float kWindowLeft = 50.0f, kWindowTop = 46.0f, kWindowSize = 460.0f;
+
+// A photo in a frame, with a button over it. The frame keeps its shape in
+// the item; the photo fills the frame's window as far as its own shape lets
+// it, centred in it.
 AlbumItem* ItemTemplate(const char* name, engine::Transform* parent, Vector2 size) {
     RectTransform* frame = Element(name, parent, size);
-    Picture(frame, "Texture/UI/Panel/PhotoFrame", true);
-    RectTransform* photo = Element("Photo", frame->transform(), {size.x * 0.84f, size.y * 0.84f});
+    engine::Image* framePicture = Picture(frame, "Texture/UI/Panel/PhotoFrame", true);
+    float frameW = kFrameWidth, frameH = kFrameHeight;
+    if (framePicture->sprite) {
+        frameW = framePicture->sprite->rect().width;
+        frameH = framePicture->sprite->rect().height;
+    }
+    // The frame as drawn (its shape kept, centred), then its window in it.
+    const float drawnScale = std::min(size.x / frameW, size.y / frameH);
+    const float sx = drawnScale * frameW / kFrameWidth, sy = drawnScale * frameH / kFrameHeight;
+    const Vector2 window{kWindowSize * sx, kWindowSize * sy};
+    const Vector2 windowCentre{(kWindowLeft + kWindowSize * 0.5f - kFrameWidth * 0.5f) * sx,
+                               (kFrameHeight * 0.5f - kWindowTop - kWindowSize * 0.5f) * sy};
+    RectTransform* photo = Element("Photo", frame->transform(), window, {0.5f, 0.5f}, windowCentre);
     auto* photoImage = photo->gameObject()->AddComponent<engine::Image>();
     photoImage->preserveAspect = true;
     photoImage->raycastTarget = false;
