@@ -53,8 +53,20 @@ std::optional<DecodedImage> DecodeImage(std::span<const uint8_t> bytes, std::str
         if (error) *error = "no bytes";
         return std::nullopt;
     }
+    // Only the two formats the game stores are handed on; the image library
+    // would try any other it knows (and some leak on damaged input).
+    static constexpr uint8_t kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    static constexpr uint8_t kJpeg[] = {0xFF, 0xD8, 0xFF};
+    const auto startsWith = [&](std::span<const uint8_t> magic) {
+        return bytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin());
+    };
+    const char* type = startsWith(kPng) ? "PNG" : startsWith(kJpeg) ? "JPG" : nullptr;
+    if (!type) {
+        if (error) *error = "not a PNG or JPEG file";
+        return std::nullopt;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    SDL_Surface* loaded = rw ? IMG_LoadTyped_RW(rw, 1, type) : nullptr;
     if (!loaded) {
         if (error) *error = IMG_GetError();
         return std::nullopt;
