@@ -558,5 +558,80 @@ TEST_F(FacialMaskTest, EveryLevelsPaintingToolFindsItsPictureAndBookOnItsFace) {
     EXPECT_GE(seen.size(), kPaintingKinds.size());
 }
 
+
+// --- the templates: intro, lean and shots ---
+
+TEST_F(FacialMaskTest, EveryPaintingToolComesInWithItsIntroThenLeansAgainstTheStrokeAndTheHighlighterShoots) {
+    ASSERT_TRUE(UseFace(FaceType::KoreaGirlFace));
+    SourceBase* sounds = MakeSounds();
+    (void)sounds;
+    struct Case {
+        ToolMode mode;
+        bool shoots;  // stamps in shots, each with its puff of powder
+    };
+    const Case cases[] = {{ToolMode::FacialMask, false},    {ToolMode::Blush, false},
+                          {ToolMode::Foundation, false},    {ToolMode::HighLight, true},
+                          {ToolMode::EyeShadow, false},     {ToolMode::Eyeliner, false},
+                          {ToolMode::EyebrowPencil, false}, {ToolMode::Lipstick, false},
+                          {ToolMode::BlackheadSticker, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(engine::EnumName(c.mode));
+        FacialMask* mask = MakeMask(c.mode);
+        ASSERT_NE(mask, nullptr);
+        EXPECT_TRUE(mask->isPlayAni);
+        ASSERT_TRUE(mask->toolAni);
+        ASSERT_TRUE(mask->ToolAni);
+        EXPECT_NE(mask->toolAni.get(), mask->ToolAni.get());
+        EXPECT_EQ(mask->isShoot, c.shoots);
+        EXPECT_EQ(bool(mask->ShootEffect), c.shoots);
+
+        // The intro plays as the tool comes in and ends by itself, through
+        // the relay, before the tool follows the finger.
+        mask->gameObject()->SetActive(true);
+        int frames = 0;
+        while (mask->isPlayAni && frames < 200) {
+            Frames(1);
+            ++frames;
+        }
+        EXPECT_FALSE(mask->isPlayAni);
+        EXPECT_LE(frames * frameTime, 1.0f);
+        for (int i = 0; i < 200 && mask->EnableMove; ++i) Frames(1);
+        Frames(26);
+        // Afterwards the tool's animation runs only while the finger is down.
+        EXPECT_EQ(mask->toolAni->speed, 0.0f);
+        const int puffs = Played("talcumPowder");
+        Press();
+        EXPECT_EQ(mask->toolAni->speed, 1.0f);
+        // Drawn to the right, the body trails to the left (a shooting tool
+        // takes the stroke at its shots: the stroke lasts over one).
+        const Vector3 tip = Tip(mask);
+        DragTipTo(mask, {tip.x + 0.6f, tip.y}, 2.0f);
+        EXPECT_TRUE(mask->ToolAni->GetBool("Left"));
+        EXPECT_FALSE(mask->ToolAni->GetBool("Right"));
+        Hold(40);
+        if (c.shoots) {
+            // Each shot puffs its powder: the effect starts again, with its sound.
+            EXPECT_TRUE(mask->ShootEffect->activeSelf());
+            EXPECT_GE(Played("talcumPowder") - puffs, 2);
+        } else {
+            EXPECT_EQ(Played("talcumPowder"), puffs);
+        }
+        Release();
+        Frames(2);
+        EXPECT_EQ(mask->toolAni->speed, 0.0f);
+
+        if (c.shoots) {
+            // A finished highlighter moved about puffs on, but silently.
+            mask->isComplete = true;
+            const int before = Played("talcumPowder");
+            Press();
+            Hold(40);
+            Release();
+            EXPECT_EQ(Played("talcumPowder"), before);
+        }
+        mask->gameObject()->SetActive(false);
+    }
+}
+
 }  // namespace
 }  // namespace salon::testing
