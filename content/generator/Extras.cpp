@@ -8,6 +8,9 @@
 
 namespace salon::gen {
 
+void WriteLiquidFoundationArt(const Output& out);  // LiquidFoundationArt.cpp
+void WriteEyelashArt(const Output& out);           // EyelashArt.cpp
+
 namespace {
 
 // The ornament list of the dress-up: every listed ornament, grouped by the
@@ -100,8 +103,12 @@ std::vector<ContentGroup> ExtraGroups(const CatalogueUse& use) {
         {"face portraits", [](const Output& out) { WritePortraits(out); }},
         {"style and ornament icons", [](const Output& out) { WriteStyleAndOrnamentIcons(out); }},
         {"store sections", [](const Output& out) { WriteStore(out); }},
-        {"tools, icons and skins", [](const Output& out) { WriteTools(out); }},
+        {"tools, icons and skins", [](const Output& out) {
+             WriteTools(out);
+             WriteEyelashArt(out);
+         }},
         {"brush patterns", [](const Output& out) { WritePatterns(out); }},
+        {"liquid foundation and brush effects", [](const Output& out) { WriteLiquidFoundationArt(out); }},
         {"data files",
          [](const Output& out) {
              WriteOrnamentList(out);

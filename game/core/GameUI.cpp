@@ -12,7 +12,10 @@
 #include "game/core/TattonFaceItem.h"
 #include "game/meta/XLocalization.h"
 #include "game/special/CameraControl.h"
+#include "game/tools/Eyelash.h"
+#include "game/tools/FaceLift.h"
 #include "game/tools/FacialMask.h"
+#include "game/tools/LiquidFoundation.h"
 
 namespace salon {
 
@@ -244,6 +247,14 @@ void GameUI::ApplyToTools(LevelItem* level, const Tattoos& option) {
         if (!tool) continue;
         if (auto* mask = dynamic_cast<FacialMask*>(tool)) {
             mask->PickStyle(id, sprites);
+        } else if (auto* foundation = dynamic_cast<LiquidFoundation*>(tool)) {
+            foundation->TattonInit(id);
+            foundation->SetSmudgeSprite(sprites);
+        } else if (auto* lash = dynamic_cast<Eyelash*>(tool)) {
+            lash->TattonInit(id);
+        } else if (auto* lift = dynamic_cast<FaceLift*>(tool)) {
+            lift->TattonInit(id);
+            lift->SetSmudgeSprite(sprites);
         } else {
             // A kind that takes no style of its own goes on as it is.
             tool->ShowDressUpUI = false;

@@ -9,6 +9,10 @@ std::vector<std::unique_ptr<ToolStrategy>> ToolStrategies() {
     all.push_back(MakeBrushStrategy());
     all.push_back(MakeTargetStrategy());
     all.push_back(MakeNeedleStrategy());
+    all.push_back(MakeEyelashStrategy());
+    all.push_back(MakeCorrectStrategy());
+    all.push_back(MakeFaceLiftStrategy());
+    all.push_back(MakeLiquidFoundationStrategy());
     return all;
 }
 

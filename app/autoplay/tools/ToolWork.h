@@ -40,5 +40,9 @@ std::unique_ptr<ToolStrategy> MakeBladeStrategy();      // Shaver, Sprinkler, Be
 std::unique_ptr<ToolStrategy> MakeBrushStrategy();      // FacialMask and the brushes of its class
 std::unique_ptr<ToolStrategy> MakeTargetStrategy();     // Tweezers, EyebrowTrimmingKnife, Nailer
 std::unique_ptr<ToolStrategy> MakeNeedleStrategy();     // SqueezeNeedle
+std::unique_ptr<ToolStrategy> MakeEyelashStrategy();    // Eyelash
+std::unique_ptr<ToolStrategy> MakeCorrectStrategy();    // Correct
+std::unique_ptr<ToolStrategy> MakeFaceLiftStrategy();   // FaceLift, EyelidClip, Lenses, ALenses, Pliers
+std::unique_ptr<ToolStrategy> MakeLiquidFoundationStrategy();  // LiquidFoundation
 
 }  // namespace salon::autoplay
