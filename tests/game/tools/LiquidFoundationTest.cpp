@@ -253,6 +253,15 @@ TEST_F(LiquidFoundationTest, EachSpotIsDabbedThenTheHandsRubTheLookInWhileHeldAn
         Lift();
         EXPECT_EQ(screens->nextBtnShown, 1);
         EXPECT_EQ(Played("jigao") - squeezed, 3);
+
+        // Put away and shown again, it keeps the finished look.
+        tool->gameObject()->SetActive(false);
+        tool->gameObject()->SetActive(true);
+        Frames(30);
+        EXPECT_FLOAT_EQ(LookAlpha(tool), 1.0f);
+        for (const Smudges& s : tool->Smudges) EXPECT_FALSE(s.VirtualBox->gameObject()->activeSelf());
+        EXPECT_EQ(screens->nextBtnShown, 1);
+        tool->gameObject()->SetActive(false);
     }
 }
 
