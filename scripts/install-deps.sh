@@ -12,6 +12,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei fontconfig
   xvfb xauth
+  # The sanitized build, the fuzz targets and the crash test.
+  clang libfuzzer-14-dev sqlite3 python3
 )
 
 missing=()
