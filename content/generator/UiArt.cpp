@@ -193,6 +193,18 @@ void Panel(const Output& out, const std::string& name, int w, int h, uint32_t bo
     });
 }
 
+// The outline of a four-pointed sparkle with curved sides, as a path.
+void SparklePath(cairo_t* cr, double cx, double cy, double s) {
+    const double k = s * 0.12;
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx, cy - s);
+    cairo_curve_to(cr, cx + k, cy - k, cx + k, cy - k, cx + s, cy);
+    cairo_curve_to(cr, cx + k, cy + k, cx + k, cy + k, cx, cy + s);
+    cairo_curve_to(cr, cx - k, cy + k, cx - k, cy + k, cx - s, cy);
+    cairo_curve_to(cr, cx - k, cy - k, cx - k, cy - k, cx, cy - s);
+    cairo_close_path(cr);
+}
+
 void Coin(cairo_t* cr, double cx, double cy, double r) {
     cairo_new_path(cr);
     Ellipse(cr, cx, cy + r * 0.08, r, r);
@@ -497,9 +509,22 @@ void WriteInterface(const Output& out) {
             cairo_restore(cr);
         }
     });
+    // The "you can afford something" sparkle on the start screen's buttons,
+    // also the victory and upgrade sparkles: gold with a dark amber rim and a
+    // warm halo, so it stands out on pink, purple and white alike.
     RenderCanvas(out, "Texture/UI/Sparkle", 128, 128, [](cairo_t* cr) {
-        Glow(cr, 64, 64, 50, 50, Hex(0xFFFFFF, 0.6));
-        Sparkle(cr, 64, 64, 50, Hex(0xFFFFFF));
+        Glow(cr, 64, 64, 58, 58, Hex(0xFFB020, 0.55));
+        SparklePath(cr, 64, 64, 52);
+        cairo_pattern_t* gold = cairo_pattern_create_radial(58, 58, 2, 64, 64, 52);
+        cairo_pattern_add_color_stop_rgb(gold, 0, 1.0, 0.98, 0.84);
+        cairo_pattern_add_color_stop_rgb(gold, 0.35, 1.0, 0.84, 0.25);
+        cairo_pattern_add_color_stop_rgb(gold, 1, 0.96, 0.62, 0.05);
+        cairo_set_source(cr, gold);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(gold);
+        Stroke(cr, Hex(0x8A3F00), 6);
+        cairo_new_path(cr);
+        Sparkle(cr, 56, 56, 11, Hex(0xFFFFFF, 0.95));  // the glint
     });
     RenderCanvas(out, "Texture/UI/Loading", 720, 1280, [](cairo_t* cr) {
         cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 1280);
