@@ -5,6 +5,7 @@
 #include "engine/resources/Prefab.h"
 #include "game/LMSDKPackage/Scripts/SDKFramework/SDKBinding.h"
 #include "game/LMSDKPackage/Scripts/SDKFramework/SDKRateUs.h"
+#include "game/LMSDKPackage/Scripts/SDKFramework/SDKSetup.h"
 #include "game/LMSDKPackage/Scripts/SDKFramework/UmengSDKManager.h"
 #include "game/core/FaceSpritePath.h"
 #include "game/core/GameData.h"
@@ -27,10 +28,15 @@
 #include "game/special/CameraControl.h"
 #include "game/special/DrawingCanvas/DrawingCanvas.h"
 #include "game/special/GameCamera.h"
+#include "game/special/SpecialLevelManager.h"
 #include "game/special/Swatches/ModifyColor.h"
+#include "game/tools/Correct.h"
 #include "game/tools/DoubleFingersListener.h"
+#include "game/tools/Eyelash.h"
 #include "game/tools/Eyes.h"
+#include "game/tools/FaceLift.h"
 #include "game/tools/InputListener.h"
+#include "game/tools/LiquidFoundation.h"
 #include "game/tools/MovingAlongPath.h"
 #include "game/tools/OneTouchReceiver.h"
 #include "game/tools/Shaver.h"
@@ -83,11 +89,17 @@ void RegisterTypes() {
     RegisterFacialMaskTypes();
     RegisterTweezersTypes();
     RegisterSqueezeNeedleTypes();
+    RegisterEyelashTypes();
+    RegisterCorrectTypes();
+    RegisterFaceLiftTypes();
+    RegisterLiquidFoundationTypes();
     // Special levels.
     TypeRegistry::Register<CameraControl>("CameraControl");
     TypeRegistry::Register<GameCamera>("GameCamera");
     RegisterDrawingCanvasTypes();
     RegisterSwatchTypes();
+    TypeRegistry::Register<SpecialLevelManager>("SpecialLevelManager");
+    RegisterSpecialLevelData();
     // Meta features.
     TypeRegistry::Register<MusicBase>("MusicBase");
     TypeRegistry::Register<SourceBase>("SourceBase");
@@ -102,9 +114,7 @@ void RegisterTypes() {
     RegisterSkinTypes();
     RegisterToolSkinTypes();
     // Services: the facade, and the adapters it may create by class name.
-    TypeRegistry::Register<SDKBinding>("SDKBinding");
-    TypeRegistry::Register<SDKRateUs>("SDKRateUs");
-    TypeRegistry::Register<UmengSDKManager>("UmengSDKManager");
+    RegisterSDKTypes();
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "game/core/LevelInfoUI.h"
 #include "game/core/LevelManager.h"
 #include "game/core/Loading.h"
+#include "game/LMSDKPackage/Scripts/SDKFramework/PrivacyPolicy.h"
 #include "game/core/MetaScreens.h"
 #include "game/core/UIManager.h"
 #include "game/meta/MusicBase.h"
@@ -205,6 +206,9 @@ void BuildLoadingScene(engine::Scene&) {
     loading->jiankanggonggao = notice->gameObject();
     GameObject::Create("NumberManager")->AddComponent<NumberManager>();
     MakeSoundPlayers();
+    // The privacy consent, with the touches for its buttons.
+    GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    PrivacyPolicy::Build(canvas->transform());
 }
 
 void BuildMakeOverScene(engine::Scene&) {

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
+#include "game/LMSDKPackage/Scripts/SDKFramework/PrivacyPolicy.h"
 #include "game/core/GameData.h"
 #include "game/core/GameScenes.h"
 
@@ -27,6 +28,10 @@ int Loading::FirstScene() {
 
 engine::IEnumerator Loading::OpenFirstScene() {
     co_await engine::WaitForSeconds(kPause);
+    // A first start goes on once the player has answered the privacy policy.
+    if (PrivacyPolicy::Waiting()) {
+        co_await engine::WaitWhile(&PrivacyPolicy::Waiting);
+    }
     engine::SceneManager::LoadSceneAsync(FirstScene());
 }
 

@@ -108,15 +108,19 @@ void StoreItem::Click() {
 
 void StoreItem::CallBack(bool Success) {
     if (!Success) return;
+    // One upgrade per offer, however often the video reports a reward.
+    if (!isVideo || engine::PlayerPrefs::GetInt(StoreFront::VideoKey(StoreId), 0) != 0) return;
     PlayPressed();
     if (GameData::AdsModeIsNew)
         engine::PlayerPrefs::SetInt(PrefKeys::ThisLevelJumpAds, 1);
     else
         GameData::SetLastDateTime(engine::DateTime::Now().AddSeconds(GameData::AdsTime));
     isVideo = false;
+    // Stored before the upgrade: the upgrade redraws the cards, and this
+    // card must not roll a second video offer for the section.
+    engine::PlayerPrefs::SetInt(StoreFront::VideoKey(StoreId), 1);
     StoreFront* front = Front();
     const bool upgraded = front && front->ClickUpgradeStore(StoreId, true);
-    engine::PlayerPrefs::SetInt(StoreFront::VideoKey(StoreId), 1);
     if (upgraded) Tip(TipsType::PurchaseSuccessful);
 }
 

@@ -59,6 +59,7 @@ TEST_F(SceneLoadingTest, AnUnfinishedSpecialLevelIsResumedOnlyWhenTheGameHasIt) 
         salon::SpecialLevels::names.clear();
         if (c.known) salon::SpecialLevels::names.push_back("Bookcase");
         PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetInt("_PRIVACY_POLICY_", 1);  // past the consent of a first start
         PlayerPrefs::SetInt("SpecialIsUnFinished", 1);
         if (c.name) PlayerPrefs::SetString("SpeclalLevelName", c.name);
         Restart();

@@ -38,6 +38,8 @@ protected:
         engine::LayerMask::LoadTable();
         engine::Audio::UseSilent();
         engine::PlayerPrefs::Open(PrefsFile());
+        // A player who has agreed to the privacy policy (the consent tests clear it).
+        engine::PlayerPrefs::SetInt("_PRIVACY_POLICY_", 1);
         ResetGameState();
     }
     void TearDown() override {

@@ -7,6 +7,7 @@
 #include "engine/io/DateTime.h"
 #include "engine/io/PlayerPrefs.h"
 #include "game/LMSDKPackage/Scripts/SDKFramework/LMParamManager.h"
+#include "game/LMSDKPackage/Scripts/SDKFramework/PrivacyPolicy.h"
 #include "game/LMSDKPackage/Scripts/SDKFramework/SDKConfigReader.h"
 #include "game/LMSDKPackage/Scripts/SDKFramework/SDKRateUs.h"
 #include "game/util/Singleton.h"
@@ -63,21 +64,14 @@ void SDKBinding::InitSDKByConfig(SDKConfigData& config) {
         if (!state.selected()) continue;
         const SDKUnitInfo& info = state.sdkInfo;
         switch (state.sdkTheme) {
-            case SDKPackageTheme::Analystic: {
-                auto a = SDKFactory::CreateSceneInstance<IAnalysticManager>(
-                    SDKFactory::GetSDKClassName(state.sdkName), true);
-                if (a) {
-                    a->Initial(info);
-                    bool replaced = false;
-                    for (auto& [name, slot] : analysticSDKDic)
-                        if (name == state.sdkName) {
-                            slot = a;
-                            replaced = true;
-                        }
-                    if (!replaced) analysticSDKDic.emplace_back(state.sdkName, a);
-                }
+            case SDKPackageTheme::Analystic:
+                // Nothing is recorded before the player has agreed to the
+                // privacy policy: the adapter starts with the consent.
+                if (PrivacyPolicy::Agreed())
+                    CreateAnalytics(state);
+                else
+                    deferredAnalytics_.push_back(state);
                 break;
-            }
             case SDKPackageTheme::Share:
                 shareManager = SDKFactory::CreateSceneInstance<IShareManager>(
                     SDKFactory::GetSDKClassName(state.sdkName), true);
@@ -131,6 +125,24 @@ void SDKBinding::InitSDKByConfig(SDKConfigData& config) {
                 break;
         }
     }
+}
+
+void SDKBinding::CreateAnalytics(const SDKUnitState& state) {
+    auto a = SDKFactory::CreateSceneInstance<IAnalysticManager>(SDKFactory::GetSDKClassName(state.sdkName), true);
+    if (!a) return;
+    a->Initial(state.sdkInfo);
+    for (auto& [name, slot] : analysticSDKDic)
+        if (name == state.sdkName) {
+            slot = a;
+            return;
+        }
+    analysticSDKDic.emplace_back(state.sdkName, a);
+}
+
+void SDKBinding::OnPrivacyAgreed() {
+    std::vector<SDKUnitState> waiting;
+    waiting.swap(deferredAnalytics_);
+    for (const SDKUnitState& state : waiting) CreateAnalytics(state);
 }
 
 void SDKBinding::Update() {

@@ -40,6 +40,10 @@ public:
     void Awake() override;
     void Update() override;
 
+    // The player has agreed to the privacy policy: the analytics adapters
+    // held back until now start.
+    void OnPrivacyAgreed();
+
     // Runs `action` on the main thread at the next frame.
     void EnqueueAction(std::function<void()> action);
 
@@ -94,6 +98,9 @@ public:
 private:
     void Initialize();
     void InitSDKByConfig(SDKConfigData& config);
+    void CreateAnalytics(const SDKUnitState& state);
+    // Analytics packages waiting for the privacy consent.
+    std::vector<SDKUnitState> deferredAnalytics_;
     void OnBannerEvent(BannerEventType type, bool state);
     void OnInterEvent(InterEventType type, bool state);
     void OnVideoEvent(VideoEventType type, bool state);
