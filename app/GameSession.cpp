@@ -17,6 +17,7 @@
 #include "engine/render/MediaLoaders.h"
 #include "engine/resources/Resources.h"
 #include "game/GameSetup.h"
+#include "game/LMSDKPackage/Scripts/SDKFramework/SDKSetup.h"
 
 namespace salon::app {
 
@@ -61,6 +62,11 @@ bool GameSession::Open(const Options& o, const char* argv0, bool withScreen, std
     RegisterMotionSystems();  // physics, animation and tweens in the frame loop
     LayerMask::LoadTable();
     RegisterGame();
+    {
+        engine::platform::DesktopAdMode ads = DesktopAdsModeFromSettings();
+        if (!o.ads.empty()) engine::platform::ParseDesktopAdMode(o.ads, &ads);
+        InstallDesktopAds(ads);
+    }
     Engine::AddSystem(FramePhase::EndFrame, [] { PlayerPrefs::Flush(); });
 
     // Headless runs are deterministic unless told otherwise.
@@ -103,6 +109,7 @@ void GameSession::Close() {
     if (screen_) media::Stop();  // the last screenshot still sees the scene
     screen_ = false;
     Engine::Shutdown();
+    platform::DesktopAdNetwork::Uninstall();
     Resources::UnloadAll();
     Resources::ClearRoots();
     PlayerPrefs::Close();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/io/DateTime.h"
+#include "engine/platform/DesktopAdNetwork.h"
 
 namespace salon::app {
 namespace {
@@ -51,6 +52,8 @@ std::string Usage() {
            "  --autoplay             let the bot play by touch (headless unless --window)\n"
            "  --levels N|all         make-over levels the bot plays (default 1)\n"
            "  --window               open a window even with --autoplay\n"
+           "  --ads MODE             how the desktop ad network answers: reward (default), fail,\n"
+           "                         close-early, late-fail or none\n"
            "  --view RESOURCE        show one template or picture (with --screenshot)\n"
            "  --contact-sheet DIR    write one image of all faces, fresh and finished\n"
            "  --help                 this text\n";
@@ -122,6 +125,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.autoplay = true;
         } else if (a == "--window") {
             o.window = true;
+        } else if (a == "--ads") {
+            if (!value(o.ads) || !engine::platform::ParseDesktopAdMode(o.ads, nullptr))
+                return fail("--ads needs reward, fail, close-early, late-fail or none");
         } else if (a == "--levels") {
             if (!value(v)) return fail("--levels needs a whole number > 0 or all");
             if (v == "all")

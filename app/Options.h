@@ -37,6 +37,9 @@ struct Options {
     bool autoplay = false;
     int autoplayLevels = 1;
     bool window = false;
+    // How the desktop ad network answers ("reward", "fail", "close-early",
+    // "late-fail", "none"); empty: the services configuration's setting.
+    std::string ads;
 };
 
 struct ParseResult {

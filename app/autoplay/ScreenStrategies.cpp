@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "app/autoplay/AdScreens.h"
 #include "app/autoplay/Autoplay.h"
+#include "app/autoplay/DressUpScreens.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -323,13 +325,17 @@ private:
 
 std::vector<std::unique_ptr<ScreenStrategy>> ScreenStrategies() {
     std::vector<std::unique_ptr<ScreenStrategy>> all;
+    all.push_back(PrivacyPolicyStrategy());
+    all.push_back(AdPanelsStrategy());
     all.push_back(std::make_unique<Loading>());
     all.push_back(std::make_unique<SkinPicker>());
     all.push_back(std::make_unique<Store>());
     all.push_back(std::make_unique<Overlay<SkinUI>>("skins", std::vector<std::string>{"Back", "Close"}));
     all.push_back(std::make_unique<Overlay<AlbumUI>>("album", std::vector<std::string>{"Back", "Close"}));
     all.push_back(std::make_unique<Overlay<SettingPanel>>("settings", std::vector<std::string>{"Close", "Back"}));
+    all.push_back(OrnamentCollectionStrategy());
     all.push_back(std::make_unique<Result>());
+    all.push_back(DressUpStrategy());
     all.push_back(std::make_unique<StyleList>());
     all.push_back(std::make_unique<Start>());
     all.push_back(std::make_unique<ToolScreen>());
