@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/render/ImageHeader.h"
+
 namespace engine {
 namespace {
 
@@ -60,13 +62,19 @@ std::optional<DecodedImage> DecodeImage(std::span<const uint8_t> bytes, std::str
     const auto startsWith = [&](std::span<const uint8_t> magic) {
         return bytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin());
     };
-    const char* type = startsWith(kPng) ? "PNG" : startsWith(kJpeg) ? "JPG" : nullptr;
-    if (!type) {
+    const bool png = startsWith(kPng);
+    if (!png && !startsWith(kJpeg)) {
         if (error) *error = "not a PNG or JPEG file";
         return std::nullopt;
     }
+    if (auto refused = ImageHeaderRefusal(bytes, png)) {  // before a single pixel is decoded
+        if (error) *error = *refused;
+        return std::nullopt;
+    }
+    // The format's own loader: the general one would still look for others.
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* loaded = rw ? IMG_LoadTyped_RW(rw, 1, type) : nullptr;
+    SDL_Surface* loaded = !rw ? nullptr : png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+    if (rw) SDL_RWclose(rw);
     if (!loaded) {
         if (error) *error = IMG_GetError();
         return std::nullopt;

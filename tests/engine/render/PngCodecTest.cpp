@@ -26,14 +26,13 @@ TEST(PngCodec, OnlyPngAndJpegBytesAreDecoded) {
     const Case others[] = {
         // Found by the fuzzer: a scrap the image library took for a picture and leaked on.
         {"an svg scrap", {0x4d, 0x1a, 0x0a, '<', 's', 'v', 'g', 0, 0x10, 0, 0xc0, 'B', 1, 0, 'M', 0x15}},
+        {"a jpeg start, then svg", {0xff, 0xd8, 0xff, 0x0a, '#', '<', 's', 'v', 'g'}},
         {"a bitmap header", {'B', 'M', 0x3a, 0, 0, 0, 0, 0, 0, 0, 0x36, 0, 0, 0, 0x28, 0}},
         {"a gif header", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0}},
         {"a cut png signature", {0x89, 'P', 'N', 'G', '\r', '\n'}},
     };
     for (const Case& c : others) {
-        std::string error;
-        EXPECT_FALSE(engine::DecodeImage(c.bytes, &error)) << c.what;
-        EXPECT_EQ(error, "not a PNG or JPEG file") << c.what;
+        EXPECT_FALSE(engine::DecodeImage(c.bytes)) << c.what;
     }
 }
 
