@@ -115,9 +115,12 @@ void LiquidFoundation::OnEnable() {
     UpdateToolImageScript();
     StartCoroutine(UpdateNearSmudge());
     StartCoroutine(moveFacialMask());
-    // Without a spot to dab the hands come at once, or the level could
-    // never go on.
-    if (Smudges.empty() && !handsStarted_) {
+    // The hands come (again) once every spot has its blob: put away while
+    // they rubbed, the tool goes on where it was when it is shown again.
+    // Without a spot to dab they come at once, or the level could never go on.
+    handsStarted_ = false;
+    dabbing_ = dabbing_ && ToolAni;
+    if (DabbedSpots() == static_cast<int>(Smudges.size()) && !dabbing_) {
         handsStarted_ = true;
         StartCoroutine(playHandsAni());
     }
@@ -272,7 +275,6 @@ engine::IEnumerator LiquidFoundation::playHandsAni() {
     co_await engine::WaitForSeconds(kHandsDelay);
     ShowPaste(false);
     if (!Highlight()) ShowMarkers(false);
-    rubbed_ = 0.0f;
     if (ToolAni) ToolAni->gameObject()->SetActive(false);
     if (boxObj) boxObj->SetActive(false);
     isDrag = true;

@@ -333,7 +333,7 @@ TEST_F(LiquidFoundationTest, TheHighlightIsRubbedInUntilTheHandsPassTheFacesShar
 
 // --- what the face may lack ---
 
-TEST_F(LiquidFoundationTest, AFaceWithoutDabSpotsIsRubbedAtOnceAndEndsOnce) {
+TEST_F(LiquidFoundationTest, AFaceWithoutDabSpotsIsRubbedAtOnceAndEndsOnceEvenWhenPutAwayHalfway) {
     ASSERT_TRUE(UseFace(FaceType::KoreaGirlFace));
     // A face whose spots have gone (a damaged template).
     Transform* spots = realFace_->transform()->Find("Face/Skin/LiquidFoundationSmudges");
@@ -347,7 +347,19 @@ TEST_F(LiquidFoundationTest, AFaceWithoutDabSpotsIsRubbedAtOnceAndEndsOnce) {
     ASSERT_TRUE(tool->isRub);
     pointer_ = {360, 640};
     Down(kMouse, pointer_);
-    Hold(160);
+    Hold(50);
+    Lift();
+    // Put away halfway and shown again, it rubs on from where it was.
+    const float rubbed = tool->Rubbed();
+    EXPECT_NEAR(rubbed, 1.0f, 0.05f);
+    tool->gameObject()->SetActive(false);
+    Frames(5);
+    tool->gameObject()->SetActive(true);
+    Frames(60);
+    ASSERT_TRUE(tool->isRub);
+    EXPECT_FLOAT_EQ(tool->Rubbed(), rubbed);
+    Down(kMouse, pointer_);
+    Hold(110);
     Lift();
     EXPECT_TRUE(tool->finished());
     EXPECT_EQ(screens->nextBtnShown, 1);
