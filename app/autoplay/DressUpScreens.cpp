@@ -9,6 +9,7 @@
 #include "game/core/DressUpUI.h"
 #include "game/core/GameData.h"
 #include "game/core/UIManager.h"
+#include "game/special/CameraControl.h"
 
 namespace salon::autoplay {
 
@@ -49,6 +50,11 @@ public:
         }
         bot.SetScreen(Name());
         bot.bot().finger().Release();
+        // The face glides into view first, as a player would wait for it.
+        if (CameraControl* glide = CameraControl::instance.get(); glide && glide->CameraIsMove) {
+            bot.SetWorking("dress-up: the face comes into view");
+            return true;
+        }
         if (dress->StageId != stage_) {
             stage_ = dress->StageId;
             tries_ = 0;

@@ -32,9 +32,9 @@ constexpr Vector2 kBottomRight{1.0f, 0.0f};
 constexpr Vector2 kTopRight{1.0f, 1.0f};
 
 // An ornament button, square, and the grid that holds a stage's buttons.
-constexpr float kOrnament = 112;
-constexpr float kOrnamentSpacing = 12;
-constexpr int kOrnamentColumns = 5;
+constexpr float kOrnament = 92;
+constexpr float kOrnamentSpacing = 8;
+constexpr int kOrnamentColumns = 6;
 
 engine::GridLayoutGroup* Grid(GameObject* go, float cell, float spacing, int columns) {
     auto* grid = go->AddComponent<engine::GridLayoutGroup>();
@@ -64,15 +64,16 @@ GameObject* OrnamentTemplate(Transform* parent) {
     engine::Image* locked = MakeImage("UnclockGround", t, "ToolSlot", kCentre, {0, 0}, {kOrnament, kOrnament});
     locked->color = engine::Color{0.85f, 0.8f, 0.95f, 1.0f};
     item->UnclockGround = locked->gameObject();
-    item->decorationImage = MakeImage("Image", t, "", kCentre, {0, 4}, {kOrnament - 22, kOrnament - 22});
+    item->decorationImage = MakeImage("Image", t, "", kCentre, {0, 4}, {kOrnament - 16, kOrnament - 16});
     item->decorationImage->preserveAspect = true;
     item->ClickObj = MakeImage("Worn", t, "Selected", kCentre, {0, 0}, {kOrnament + 8, kOrnament + 8})->gameObject();
-    MakeImage("Tick", item->ClickObj->transform(), "Tick", kCentre, {38, 38}, {36, 36});
-    engine::Image* tag = MakeImage("CoinImage", t, "Panel/Tip", kCentre, {0, -44}, {96, 34});
-    MakeImage("Coin", tag->transform(), "CoinSmall", kCentre, {-32, 0}, {28, 28});
-    item->CoinText = Bold(MakeLabel("CoinText", tag->transform(), "", 22, kCentre, {12, 0}, {64, 30}));
+    const float corner = kOrnament / 2 - 12;
+    MakeImage("Tick", item->ClickObj->transform(), "Tick", kCentre, {corner, corner}, {32, 32});
+    engine::Image* tag = MakeImage("CoinImage", t, "Panel/Tip", kCentre, {0, -kOrnament / 2 + 8}, {86, 30});
+    MakeImage("Coin", tag->transform(), "CoinSmall", kCentre, {-28, 0}, {24, 24});
+    item->CoinText = Bold(MakeLabel("CoinText", tag->transform(), "", 20, kCentre, {10, 0}, {58, 28}));
     item->CoinImage = tag->gameObject();
-    item->VideoImage = MakeImage("Video", t, "VideoBadge", kCentre, {38, 38}, {40, 40})->gameObject();
+    item->VideoImage = MakeImage("Video", t, "VideoBadge", kCentre, {corner, corner}, {34, 34})->gameObject();
     item->ClickObj->SetActive(false);
     item->CoinImage->SetActive(false);
     item->VideoImage->SetActive(false);
@@ -82,15 +83,15 @@ GameObject* OrnamentTemplate(Transform* parent) {
 
 // The colour swatches: a hue strip with a knob, over the ornament panel.
 void BuildSwatches(Transform* screen) {
-    GameObject* holder = Element("Swatches", screen, kBottom, {0, 560}, {520, 84});
+    GameObject* holder = Element("Swatches", screen, kBottom, {0, 592}, {480, 64});
     auto* swatches = holder->AddComponent<ModifyColor>();
-    engine::Image* panel = MakeImage("Show", holder->transform(), "Panel/Tip", kCentre, {0, 0}, {520, 84});
+    engine::Image* panel = MakeImage("Show", holder->transform(), "Panel/Tip", kCentre, {0, 0}, {480, 64});
     panel->raycastTarget = true;
     panel->gameObject()->AddComponent<ClickUICallBack>();
     swatches->show = panel->gameObject();
-    engine::Image* strip = MakeImage("HuePanel", panel->transform(), "", kCentre, {0, 0}, {440, 30});
+    engine::Image* strip = MakeImage("HuePanel", panel->transform(), "", kCentre, {0, 0}, {420, 26});
     swatches->rect_HuePanel = strip->rectTransform();
-    engine::Image* knob = MakeImage("Knob", strip->transform(), "Marker", kCentre, {-220, 0}, {34, 58});
+    engine::Image* knob = MakeImage("Knob", strip->transform(), "Marker", kCentre, {-210, 0}, {30, 52});
     knob->raycastTarget = true;
     knob->gameObject()->AddComponent<DragColor>();
     knob->gameObject()->AddComponent<ClickUICallBack>();
@@ -104,30 +105,29 @@ DressUpUI* BuildDressUpScreen(UIManager* ui, Transform* canvas) {
     Transform* s = screen->transform();
     Ref<DressUpUI> dressRef(dress);
 
-    engine::Image* ribbon = MakeImage("Ribbon", s, "Panel/Ribbon", kTop, {0, -110}, {560, 140});
-    Bold(MakeKeyLabel("Title", ribbon->transform(), "DressUp", 50, kCentre, {0, 8}, {440, 76}, kWhite));
-    dress->StageText = Bold(MakeLabel("StageText", s, "", 34, kTop, {0, -212}, {640, 48}));
-
-    engine::Image* panel = MakeImage("Panel", s, "Panel/StyleList", kBottom, {0, 370}, {700, 290});
+    engine::Image* ribbon = MakeImage("Ribbon", s, "Panel/Ribbon", kTop, {0, -66}, {420, 104});
+    Bold(MakeKeyLabel("Title", ribbon->transform(), "DressUp", 38, kCentre, {0, 6}, {330, 56}, kWhite));
+    // The ornament panel, above the stage buttons (and the banner below them).
+    engine::Image* panel = MakeImage("Panel", s, "Panel/StyleList", kBottom, {0, 385}, {660, 270});
     panel->raycastTarget = true;
     panel->gameObject()->AddComponent<ClickUICallBack>();
-    GameObject* row = Element("Decorations", panel->transform(), kCentre, {0, -6}, {640, 250});
+    engine::Image* head = MakeImage("StageHead", panel->transform(), "Button/PillPink", kTop, {0, 0}, {420, 56});
+    dress->StageText = Bold(MakeLabel("StageText", head->transform(), "", 28, kCentre, {0, 3}, {400, 40}, kWhite));
+    GameObject* row = Element("Decorations", panel->transform(), kCentre, {0, -14}, {600, 200});
     Grid(row, kOrnament, kOrnamentSpacing, kOrnamentColumns);
     dress->parent = row->transform();
     dress->Prefab = OrnamentTemplate(s);
 
     auto stageButton = [&](const char* name, const char* art, Vector2 anchor, Vector2 at, auto click) {
-        engine::Button* b = MakeButton(name, s, art, anchor, at, {130, 136}, [dressRef, click] {
+        engine::Button* b = MakeButton(name, s, art, anchor, at, {116, 122}, [dressRef, click] {
             if (DressUpUI* d = dressRef.get()) (d->*click)();
         });
         b->gameObject()->AddComponent<ClickUICallBack>();
         return b->gameObject();
     };
-    dress->LastStateBtn = stageButton("LastStateBtn", "Button/Previous", kBottomLeft, {96, 130}, &DressUpUI::ClickLastStage);
-    dress->NextStateBtn = stageButton("NextStateBtn", "Button/Next", kBottomRight, {-96, 130}, &DressUpUI::ClickNextStage);
-    dress->NextBtn = stageButton("NextBtn", "Button/Finish", kBottomRight, {-96, 130}, &DressUpUI::ClickNext);
-    MakeKeyLabel("Label", dress->NextBtn->transform(), "Finish", 24, kCentre, {0, -84}, {160, 32});
-    MakeKeyLabel("Label", dress->NextStateBtn->transform(), "Next", 24, kCentre, {0, -84}, {160, 32});
+    dress->LastStateBtn = stageButton("LastStateBtn", "Button/Previous", kBottomLeft, {96, 196}, &DressUpUI::ClickLastStage);
+    dress->NextStateBtn = stageButton("NextStateBtn", "Button/Next", kBottomRight, {-96, 196}, &DressUpUI::ClickNextStage);
+    dress->NextBtn = stageButton("NextBtn", "Button/Finish", kBottomRight, {-96, 196}, &DressUpUI::ClickNext);
 
     BuildSwatches(s);
     screen->SetActive(false);
@@ -159,6 +159,8 @@ GameObject* CollectionTemplate(Transform* parent) {
 
 void BuildCollection(UIManager* ui, Transform* canvas) {
     GameObject* screen = FullScreen("OrnamentsUI", canvas);
+    // Closed until its button opens it: it fills its pages when it opens.
+    screen->SetActive(false);
     AddImage(screen, "", engine::Color{0.2f, 0.05f, 0.12f, 0.45f}, true);
     screen->AddComponent<ClickUICallBack>();
     auto* collection = screen->AddComponent<OrnamentsUI>();

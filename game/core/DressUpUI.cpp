@@ -253,14 +253,16 @@ void DressUpUI::FrameWholeFace() {
     GameManager* gm = GameManager::instance.get();
     CameraControl* glide = CameraControl::instance.get();
     if (!gm || !gm->_camera || !glide || !gameObject()->activeInHierarchy()) return;
-    // The framing the level started with: the whole face.
+    // Wider than the framing the level started with and a little lower, so
+    // the head, the neck and the shoulders show above the ornament panel.
     const ScreenFit fit = GameManager::FitFor(engine::Screen::width(), engine::Screen::height());
     engine::Vector3 at = gm->_camera->transform()->localPosition();
     if (gm->TakeAPictureCamera) {
         const engine::Vector3 photo = gm->TakeAPictureCamera->transform()->localPosition();
         at = {photo.x, photo.y, at.z};
     }
-    StartCoroutine(glide->MoveCamera(gm->_camera, fit.toolCameraSize, at));
+    at.y -= kFrameDrop * fit.toolCameraSize;
+    StartCoroutine(glide->MoveCamera(gm->_camera, kFrameZoom * fit.toolCameraSize, at));
 }
 
 void DressUpUI::DestroyButtons() {

@@ -86,6 +86,10 @@ public:
     // ends the dress-up.
     static constexpr int kLastStage = 2;
     static constexpr int kSkipLimit = 6;
+    // The dress-up's framing of the face: the level's first framing this
+    // much wider, its centre lower by this share of that framing's size.
+    static constexpr float kFrameZoom = 1.7f;
+    static constexpr float kFrameDrop = 0.74f;
 
     engine::Ref<engine::GameObject> Prefab;      // template of one ornament button
     engine::Ref<engine::Transform> parent;       // where the buttons go
