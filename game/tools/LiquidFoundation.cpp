@@ -296,15 +296,18 @@ engine::IEnumerator LiquidFoundation::playHandsAni() {
         Hands->SetEnabled(true);
     }
     const float target = RubTarget();
+    // The highlight follows the hands' animation; hands without one (a
+    // damaged template) would never get there: the held finger does it then.
+    const bool byHands = Highlight() && Hands && Hands->runtimeAnimatorController && Hands->layerCount() > 0;
+    if (Highlight() && !byHands)
+        engine::Debug::LogWarning("The " + Describe(*this) +
+                                  " has no hands' animation to follow; the gloss comes with the held finger");
     while (!judged_) {
         co_await engine::WaitForFixedUpdate();
-        if (!Highlight()) {
-            if (Input::GetMouseButton(0)) rubbed_ += engine::Time::deltaTime;
-        } else if (Hands) {
-            rubbed_ = Hands->GetCurrentAnimatorStateInfo(0).normalizedTime;
-        } else {
-            // No hands to watch: the gloss comes with the held finger.
-            if (Input::GetMouseButton(0)) rubbed_ += engine::Time::deltaTime;
+        if (byHands) {
+            if (Hands) rubbed_ = Hands->GetCurrentAnimatorStateInfo(0).normalizedTime;
+        } else if (Input::GetMouseButton(0)) {
+            rubbed_ += engine::Time::deltaTime;
         }
         SetLookAlpha(std::min(1.0f, rubbed_ / target));
         if (rubbed_ > target) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Lifetime.h"
 #include "engine/render/SpriteRenderer.h"
@@ -57,12 +58,19 @@ protected:
     // as a catalogue record says (moving on with the next-tool button).
     // `asKind` other than LiquidFoundation makes the template's variant for
     // that kind (the highlight rubbed in by the hands).
-    LiquidFoundation* MakeTool(ToolMode asKind = ToolMode::LiquidFoundation) {
-        if (asKind != ToolMode::LiquidFoundation) {
+    // `stillHands` takes the hands' animation away (a damaged template).
+    LiquidFoundation* MakeTool(ToolMode asKind = ToolMode::LiquidFoundation, bool stillHands = false) {
+        std::shared_ptr<engine::RuntimeAnimatorController> rub;
+        if (asKind != ToolMode::LiquidFoundation || stillHands) {
             auto prefab = engine::Resources::Load<GameObject>("Prefab/Tool/LiquidFoundation");
             EXPECT_TRUE(prefab);
             if (!prefab) return nullptr;
             prefab->GetComponent<LiquidFoundation>()->mode = asKind;
+            if (stillHands) {
+                auto* hands = prefab->transform()->Find("Hands")->gameObject()->GetComponent<engine::Animator>();
+                rub = hands->runtimeAnimatorController;
+                hands->runtimeAnimatorController = nullptr;
+            }
             variant_ = prefab;
         }
         _levelData record;
@@ -75,7 +83,12 @@ protected:
         faceLevel_->InitTool(record);
         GameObject* made = faceLevel_->_levelData.tools[0].Prefabs.get();
         EXPECT_NE(made, nullptr);
-        if (variant_) variant_->GetComponent<LiquidFoundation>()->mode = ToolMode::LiquidFoundation;
+        if (variant_) {
+            variant_->GetComponent<LiquidFoundation>()->mode = ToolMode::LiquidFoundation;
+            if (rub)
+                variant_->transform()->Find("Hands")->gameObject()->GetComponent<engine::Animator>()->runtimeAnimatorController =
+                    rub;
+        }
         return made ? made->GetComponent<LiquidFoundation>() : nullptr;
     }
 
@@ -292,14 +305,16 @@ TEST_F(LiquidFoundationTest, TheHighlightIsRubbedInUntilTheHandsPassTheFacesShar
     struct Case {
         FaceType face;
         float share;
+        bool stillHands = false;  // hands without their animation: the held finger's seconds count
     };
     for (const Case c : {Case{FaceType::AfricaManFace, 0.5f}, Case{FaceType::AsianWomenFace, 0.55f},
-                         Case{FaceType::EuropeGrilFace, 0.7f}, Case{FaceType::KoreaGirlFace, 0.9f}}) {
-        SCOPED_TRACE(engine::EnumName(c.face));
+                         Case{FaceType::EuropeGrilFace, 0.7f}, Case{FaceType::KoreaGirlFace, 0.9f},
+                         Case{FaceType::AfricaManFace, 0.5f, true}}) {
+        SCOPED_TRACE(std::string(engine::EnumName(c.face)) + (c.stillHands ? ", still hands" : ""));
         ASSERT_TRUE(UseFace(c.face));
         screens->nextBtnShown = 0;
         Haptics::ResetCount();
-        LiquidFoundation* tool = MakeTool(ToolMode::HighLight);
+        LiquidFoundation* tool = MakeTool(ToolMode::HighLight, c.stillHands);
         ASSERT_NE(tool, nullptr);
         ASSERT_EQ(tool->mode, ToolMode::HighLight);
         EXPECT_FLOAT_EQ(tool->RubTarget(), c.share);
@@ -325,7 +340,7 @@ TEST_F(LiquidFoundationTest, TheHighlightIsRubbedInUntilTheHandsPassTheFacesShar
         Up(kMouse, at);
         ASSERT_TRUE(tool->finished());
         // The hands' state is 1.2 s long: the share is reached after share × 1.2 s.
-        EXPECT_NEAR(frames * frameTime, c.share * 1.2f, 0.1f);
+        EXPECT_NEAR(frames * frameTime, c.share * (c.stillHands ? 1.0f : 1.2f), 0.1f);
         EXPECT_GT(Haptics::impactCount(), frames / 2);
         EXPECT_EQ(screens->nextBtnShown, 1);
     }
