@@ -77,6 +77,7 @@ struct Route {
     int levelId;
     float coins;
     std::vector<Press> presses;
+    const char* afterConsent = "start";  // the screen the privacy consent gives way to
 };
 
 void PrintTo(const Route& route, std::ostream* os) { *os << route.name; }
@@ -96,7 +97,10 @@ TEST_P(Reachability, EachPressLeadsToTheScreenThatMustFollow) {
     // Past the loading scene and onto the first screen.
     game.Run(60 * 4);
     autoplay::Finger finger;
-    for (const Press& press : route.presses) {
+    // A first start asks for the privacy consent before anything else.
+    std::vector<Press> presses{{"PrivacyAgree", route.afterConsent}};
+    presses.insert(presses.end(), route.presses.begin(), route.presses.end());
+    for (const Press& press : presses) {
         const std::string name = press.control;
         const std::string want = press.then;
         if (name.rfind("key:", 0) == 0) {
@@ -133,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         Route{"SkinsAndBack", 1, 0, {{"SkinBtn", "skins"}, {"Back", "start"}, {"StartBtn", "tool step 0"}}},
         Route{"AlbumAndBack", 1, 0, {{"AlbumBtn", "album"}, {"Back", "start"}, {"StartBtn", "tool step 0"}}},
         Route{"SettingsAndBack", 1, 0, {{"SettingsBtn", "settings"}, {"Close", "start"}, {"StartBtn", "tool step 0"}}},
-        Route{"StoreOpenedByItself", 10, 300, {{"Next", "start"}, {"StartBtn", "tool step 0"}}},
+        Route{"StoreOpenedByItself", 10, 300, {{"Next", "start"}, {"StartBtn", "tool step 0"}}, "store"},
         // Through a level's steps (each tool passed over with the debug
         // key; the bot's play-through presses the next-tool button), back a
         // step, on to the result and the next level's start screen.
