@@ -32,6 +32,7 @@ void Deliver(GameObject* receiver, const AnimationEvent& e, const AnimationClip&
     for (size_t i = 0; i < receiver->components().size(); ++i) {
         Component* c = receiver->components()[i].get();
         if (!TypeRegistry::FindMethod(*c, e.functionName)) continue;
+        if (c->internal().destroyQueued) continue;
         received = true;
         Engine::Guard(e.functionName.c_str(), c, [&] { c->CallMethod(e.functionName, e.argument); });
     }
@@ -44,7 +45,7 @@ void Deliver(GameObject* receiver, const AnimationEvent& e, const AnimationClip&
 
 void FireClipEvents(GameObject* receiver, const AnimationClip& clip, WrapMode mode, double from, double to,
                     bool includeFrom, std::set<std::string>& warned) {
-    if (!receiver || clip.events.empty()) return;
+    if (!receiver || clip.events.empty() || receiver->destroyPending()) return;
     if (mode == WrapMode::Default) mode = clip.wrapMode;
     const double len = clip.length;
     std::vector<Due> due;
@@ -83,7 +84,7 @@ void FireClipEvents(GameObject* receiver, const AnimationClip& clip, WrapMode mo
                      [forward](const Due& a, const Due& b) { return forward ? a.at < b.at : a.at > b.at; });
     Ref<GameObject> alive(receiver);
     for (const Due& d : due) {
-        if (!alive) return;  // a receiver destroyed the object
+        if (!alive || alive->destroyPending()) return;  // a receiver destroyed the object
         Deliver(alive.get(), *d.event, clip, warned);
     }
 }

@@ -25,7 +25,9 @@ std::vector<Ref<T>> Running(const std::vector<T*>& all) {
     std::vector<Ref<T>> out;
     out.reserve(all.size());
     for (T* c : all)
-        if (c->gameObject() && c->gameObject()->isLive() && c->isActiveAndEnabled()) out.emplace_back(c);
+        if (c->gameObject() && c->gameObject()->isLive() && c->isActiveAndEnabled() &&
+            !c->gameObject()->destroyPending())
+            out.emplace_back(c);
     return out;
 }
 
@@ -33,12 +35,13 @@ void AnimateFrame() {
     Tween::UpdateAll();
     for (auto& a : Running(Animator::All())) {
         if (!a || !a->isActiveAndEnabled() || a->updateMode == AnimatorUpdateMode::AnimatePhysics) continue;
+        if (a->gameObject()->destroyPending()) continue;  // destroyed by what ran before it
         Engine::Guard("Animator", a.get(), [&] {
             a->Advance(a->updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
         });
     }
     for (auto& a : Running(Animation::All())) {
-        if (!a || !a->isActiveAndEnabled()) continue;
+        if (!a || !a->isActiveAndEnabled() || a->gameObject()->destroyPending()) continue;
         Engine::Guard("Animation", a.get(), [&] { a->Advance(Time::deltaTime); });
     }
     for (auto& p : Running(ParticleSystem::All())) {

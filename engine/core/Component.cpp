@@ -72,7 +72,8 @@ Coroutine Component::StartCoroutine(std::string_view methodName) {
 }
 
 void Component::StopCoroutine(const Coroutine& routine) {
-    if (routine.state() && routine.state()->owner == this) routines::Stop(routine.state());
+    const auto& s = routine.state();
+    if (s && (s->owner == this || s->host == this)) routines::Stop(s);
 }
 
 void Component::StopCoroutine(std::string_view methodName) {
@@ -86,7 +87,7 @@ void Component::StopAllCoroutines() { routines::StopAll(this); }
 size_t Component::RunningCoroutineCount() const {
     size_t n = 0;
     for (const auto& s : internal_.routines)
-        if (!s->finished) ++n;
+        if (!s->finished && s->owner == this) ++n;  // not those of others that run a method of ours
     return n;
 }
 

@@ -98,6 +98,7 @@ public:
         bool enableCalled = false;  // OnEnable ran and OnDisable has not
         bool startQueued = false;
         bool destroyQueued = false;
+        bool destroyCalled = false; // OnDestroy ran (or the object went without an Awake)
         bool hadInvokes = false;    // delayed calls may be pending
         int activeIndex = -1;       // slot in the frame loop's list
         std::vector<std::shared_ptr<RoutineState>> routines;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/RoutineState.h"
 #include "engine/core/Time.h"
 
@@ -35,7 +36,13 @@ void Resume(const std::shared_ptr<RoutineState>& s) {
     s->condition = nullptr;
     s->awaited.reset();
     s->running = true;
-    s->handle.resume();
+    {
+        // The routine's objects are in use while it runs: they cannot be
+        // destroyed at once from inside it (see DestroyImmediate).
+        GameObject::Access::Busy ownerBusy(s->owner ? s->owner->gameObject() : nullptr);
+        GameObject::Access::Busy hostBusy(s->host ? s->host->gameObject() : nullptr);
+        s->handle.resume();
+    }
     s->running = false;
     if (s->stopRequested || s->handle.done()) Finish(s);
 }
@@ -48,8 +55,9 @@ void Finish(const std::shared_ptr<RoutineState>& s) {
         s->handle = {};
         h.destroy();
     }
-    if (s->owner) {
-        auto& list = s->owner->internal().routines;
+    for (Component* c : {s->owner, s->host}) {
+        if (!c) continue;
+        auto& list = c->internal().routines;
         list.erase(std::remove(list.begin(), list.end(), s), list.end());
     }
     // Routines waiting on this one go on at once.
@@ -96,6 +104,7 @@ IEnumerator::~IEnumerator() {
 
 bool IEnumerator::await_suspend(Handle awaiting) {
     RoutineState& parent = StateOf(awaiting);
+    if (parent.stopRequested) return false;  // stopped while it ran: it starts nothing more
     auto child = routines::Start(parent.owner, std::move(*this));
     if (!child || child->finished) return false;  // ended without waiting: go on
     parent.wait = WaitKind::Routine;
@@ -149,6 +158,21 @@ std::shared_ptr<RoutineState> Start(Component* owner, IEnumerator routine, std::
     s->self = s;
     s->owner = owner;
     s->name = std::move(name);
+    Component* host = s->handle.promise().methodOwner;
+    if (host && host != owner) {
+        GameObject* hg = host->gameObject();
+        if (!hg || !hg->isLive() || !hg->activeInHierarchy() || hg->destroyPending()) {
+            Debug::LogWarning("Coroutine couldn't be started because the game object '" +
+                              (hg ? hg->name : std::string("?")) + "' whose routine it is is inactive or destroyed");
+            s->finished = true;
+            auto h = s->handle;
+            s->handle = {};
+            h.destroy();
+            return s;
+        }
+        s->host = host;
+        host->internal().routines.push_back(s);
+    }
     S().all.push_back(s);
     if (owner) owner->internal().routines.push_back(s);
     Resume(s);

@@ -9,10 +9,11 @@
 //   ...
 //   StartCoroutine(Blink());
 //
-// A routine belongs to the component that started it: it runs at once up to
-// its first wait, is resumed by the frame loop while its owner lives and is
-// active, and is dropped (its frame destroyed, never resumed) when the owner
-// is deactivated or destroyed. Keep every co_await a statement of its own and
+// A routine belongs to the component that started it and, when it is a
+// method of another component, to that one as well: it runs at once up to
+// its first wait, is resumed by the frame loop while both live and are
+// active, and is dropped (its frame destroyed, never resumed) when either is
+// deactivated or destroyed. Keep every co_await a statement of its own and
 // take parameters by value: the caller's frame is gone after the first wait.
 #include <coroutine>
 #include <functional>
@@ -41,6 +42,16 @@ class IEnumerator {
 public:
     struct promise_type {
         RoutineState* state = nullptr;
+        // The component whose method this routine is (its `this`), if any:
+        // the routine runs on it, so it must end when that component goes.
+        Component* methodOwner = nullptr;
+        promise_type() = default;
+        // A coroutine's promise is built from its parameters; for a method
+        // the first is the object itself.
+        template <class Self, class... Args>
+        explicit promise_type(Self& self, Args&&...) : methodOwner(OwnerOf(&self)) {}
+        static Component* OwnerOf(const Component* c) { return const_cast<Component*>(c); }
+        static Component* OwnerOf(const volatile void*) { return nullptr; }
         IEnumerator get_return_object() {
             return IEnumerator(std::coroutine_handle<promise_type>::from_promise(*this));
         }
@@ -68,7 +79,7 @@ public:
     }
 
     // Awaiting a routine directly runs it as a nested routine of the same
-    // owner and waits for its end.
+    // owner (and of the component whose method it is) and waits for its end.
     bool await_ready() const noexcept { return false; }
     bool await_suspend(Handle awaiting);
     void await_resume() const noexcept {}

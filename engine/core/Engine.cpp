@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <cassert>
 #include <chrono>
 #include <map>
 
@@ -78,6 +79,10 @@ void CallAll(Call which) {
     for (size_t i = 0; i < n; ++i) {
         Component* c = list[i];
         if (!c) continue;
+        assert(c->internal().activeIndex == static_cast<int>(i) && "the active list and its slots disagree");
+        // Destroyed after the Update pass: not seen by LateUpdate any more.
+        if (which == Call::Late && (c->internal().destroyQueued || c->gameObject()->destroyPending())) continue;
+        GameObject::Access::Busy busy(c->gameObject());
         try {
             switch (which) {
                 case Call::Fixed:
@@ -99,14 +104,20 @@ void CallAll(Call which) {
 
 void RunStarts() {
     auto& w = W();
-    for (int pass = 0; pass < 16 && !w.startQueue.empty(); ++pass) {
-        auto queue = std::move(w.startQueue);
-        w.startQueue.clear();
-        for (Component* c : queue) {
+    // By index over the live queue: a Start may queue more components (they
+    // start in the next pass of this frame) or destroy queued ones (their
+    // slots are cleared when they go).
+    size_t begin = 0;
+    for (int pass = 0; pass < 16 && begin < w.startQueue.size(); ++pass) {
+        const size_t end = w.startQueue.size();
+        for (size_t i = begin; i < end; ++i) {
+            Component* c = w.startQueue[i];
             if (!c) continue;
+            w.startQueue[i] = nullptr;
             auto& in = c->internal();
             in.startQueued = false;
             if (in.startCalled || !c->isActiveAndEnabled()) continue;
+            if (c->internal().destroyQueued || c->gameObject()->destroyPending()) continue;  // goes before it starts
             in.startCalled = true;
             Engine::Guard("Start", c, [c] { c->Start(); });
             if (c->isActiveAndEnabled() && in.activeIndex < 0) {
@@ -114,7 +125,9 @@ void RunStarts() {
                 w.active.push_back(c);
             }
         }
+        begin = end;
     }
+    w.startQueue.erase(w.startQueue.begin(), w.startQueue.begin() + static_cast<std::ptrdiff_t>(begin));
 }
 
 void CompactActive() {
@@ -138,23 +151,43 @@ void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
 }
 
 void DestroyObjectNow(GameObject* go) {
+    if (GameObject::Access::Destroying(go)) return;  // its destroy pass runs further up the stack
+    // OnDisable for what was running, then OnDestroy for what was awoken,
+    // each once. The subtree is marked first: while the pass walks it nothing
+    // in it can be destroyed at once or moved out. Whatever a callback adds
+    // to it meanwhile (an object instantiated under it, a component added)
+    // is taken down by the next round, so nothing is freed unannounced.
     std::vector<GameObject*> objects;
-    CollectSubtree(go, objects);
-    // OnDisable for what was running, then OnDestroy for what was awoken.
-    for (GameObject* g : objects) {
-        for (size_t i = 0; i < g->components().size(); ++i) {
-            Component* c = g->components()[i].get();
-            routines::StopAll(c);
-            routines::CancelInvokes(c, nullptr);
-            Engine::RunOnDisable(c);
+    for (int round = 0; round < 16; ++round) {
+        objects.clear();
+        CollectSubtree(go, objects);
+        for (GameObject* g : objects) GameObject::Access::Destroying(g) = true;
+        bool called = false;
+        for (GameObject* g : objects) {
+            for (size_t i = 0; i < g->components().size(); ++i) {
+                Component* c = g->components()[i].get();
+                routines::StopAll(c);
+                routines::CancelInvokes(c, nullptr);
+                if (c->internal().enableCalled) {
+                    called = true;
+                    Engine::RunOnDisable(c);
+                }
+            }
         }
-    }
-    for (GameObject* g : objects) {
-        for (size_t i = 0; i < g->components().size(); ++i) {
-            Component* c = g->components()[i].get();
-            routines::StopAll(c);  // OnDisable may have started some
-            if (c->internal().awakeCalled) Engine::Guard("OnDestroy", c, [c] { c->OnDestroy(); });
+        for (GameObject* g : objects) {
+            for (size_t i = 0; i < g->components().size(); ++i) {
+                Component* c = g->components()[i].get();
+                routines::StopAll(c);  // OnDisable may have started some
+                auto& in = c->internal();
+                if (in.destroyCalled) continue;
+                in.destroyCalled = true;
+                if (in.awakeCalled) {
+                    called = true;
+                    Engine::Guard("OnDestroy", c, [c] { c->OnDestroy(); });
+                }
+            }
         }
+        if (!called) break;
     }
     auto owned = GameObject::Access::Detach(go);
     owned.reset();  // frees the subtree; each component leaves the engine's lists
@@ -166,15 +199,32 @@ void DestroyComponentNow(Component* c) {
         Debug::LogError("Destroying the Transform of '" + go->name + "' is not allowed; destroy the object instead");
         return;
     }
+    if (go && GameObject::Access::Destroying(go)) return;  // goes with its object's destroy pass
+    auto& in = c->internal();
+    if (in.destroyCalled) return;
     routines::StopAll(c);
     routines::CancelInvokes(c, nullptr);
     Engine::RunOnDisable(c);
-    if (c->internal().awakeCalled) Engine::Guard("OnDestroy", c, [c] { c->OnDestroy(); });
+    in.destroyCalled = true;
+    if (in.awakeCalled) Engine::Guard("OnDestroy", c, [c] { c->OnDestroy(); });
+    routines::StopAll(c);  // OnDisable or OnDestroy may have started some
     if (go) GameObject::Access::RemoveComponent(go, c).reset();
+}
+
+// True when something in go's subtree is in use (a callback of it runs).
+bool SubtreeInUse(const GameObject* go) {
+    if (go->inUse()) return true;
+    for (const auto& c : go->childObjects())
+        if (SubtreeInUse(c.get())) return true;
+    return false;
 }
 
 void ProcessDestroys() {
     auto& w = W();
+    // What is in use now (a flush from inside one of its own callbacks)
+    // waits for the next flush.
+    std::vector<Ref<GameObject>> laterObjects;
+    std::vector<Ref<Component>> laterComps;
     for (int pass = 0; pass < 64; ++pass) {
         if (w.destroyObjects.empty() && w.destroyComponents.empty()) break;
         auto objects = std::move(w.destroyObjects);
@@ -182,10 +232,23 @@ void ProcessDestroys() {
         w.destroyObjects.clear();
         w.destroyComponents.clear();
         for (auto& c : comps)
-            if (Component* p = c.get()) DestroyComponentNow(p);
+            if (Component* p = c.get()) {
+                GameObject* g = p->gameObject();
+                if (g && g->inUse() && !GameObject::Access::Destroying(g))
+                    laterComps.push_back(std::move(c));
+                else
+                    DestroyComponentNow(p);
+            }
         for (auto& o : objects)
-            if (GameObject* p = o.get()) DestroyObjectNow(p);
+            if (GameObject* p = o.get()) {
+                if (SubtreeInUse(p) && !GameObject::Access::Destroying(p))
+                    laterObjects.push_back(std::move(o));
+                else
+                    DestroyObjectNow(p);
+            }
     }
+    for (auto& o : laterObjects) w.destroyObjects.push_back(std::move(o));
+    for (auto& c : laterComps) w.destroyComponents.push_back(std::move(c));
 }
 
 void QueueDueDelayedDestroys() {
@@ -264,9 +327,12 @@ bool Engine::Step(float realDeltaSeconds) {
 
     RunStarts();
     CallAll(Call::Update);
+    // What the Update pass destroyed is gone before anything else sees it.
+    ProcessDestroys();
     routines::ResumeFrameWaits();
     routines::RunDueInvokes();
     QueueDueDelayedDestroys();
+    ProcessDestroys();
     RunSystems(FramePhase::Animate);
     CallAll(Call::Late);
     RunSystems(FramePhase::Render);
@@ -409,6 +475,7 @@ void Engine::ForgetComponent(Component* c) {
 }
 
 void Engine::Guard(const char* what, const Component* c, const std::function<void()>& fn) {
+    GameObject::Access::Busy busy(c ? c->gameObject() : nullptr);
     try {
         fn();
     } catch (const std::exception& e) {
@@ -419,6 +486,24 @@ void Engine::Guard(const char* what, const Component* c, const std::function<voi
 bool Engine::inFrame() { return W().inFrame; }
 
 void Engine::FlushDestroys() { ProcessDestroys(); }
+
+bool Engine::DestroyNow(GameObject* go) {
+    if (!go || !go->isLive()) return false;
+    if (SubtreeInUse(go)) return false;
+    auto& flag = GameObject::Access::DestroyQueued(go);
+    flag = true;
+    DestroyObjectNow(go);
+    return true;
+}
+
+bool Engine::DestroyNow(Component* c) {
+    if (!c) return false;
+    GameObject* g = c->gameObject();
+    if (g && g->inUse()) return false;
+    c->internal().destroyQueued = true;
+    DestroyComponentNow(c);
+    return true;
+}
 
 size_t Engine::activeComponentCount() { return W().active.size() - W().activeNulls; }
 

@@ -5,9 +5,10 @@
 //                        accumulator: FixedUpdate, the physics systems,
 //                        routines waiting for a physics step)
 //   3. Start            (components that have not started yet)
-//   4. Update
+//   4. Update, then what it destroyed is removed
 //   5. routines and delayed calls (frames, seconds, conditions)
-//   6. animation        (systems in the Animate phase: animators, tweens)
+//   6. destroys queued so far; animation (systems in the Animate phase:
+//      animators, tweens)
 //   7. LateUpdate
 //   8. render           (systems in the Render phase)
 //   9. end-of-frame routines
@@ -58,8 +59,13 @@ public:
     static void QueueDestroyAfter(GameObject* go, float seconds);
     static void QueueDestroyAfter(Component* c, float seconds);
     static void ForgetComponent(Component* c);
-    // Carries out every queued Destroy now (scene loads, shutdown).
-    static void FlushDestroys();  // destroyed: drop from every list
+    // Carries out every queued Destroy now (scene loads, shutdown); what is
+    // in use at that moment (see GameObject::inUse) waits for the next flush.
+    static void FlushDestroys();
+    // Destroys one object (with its children) or one component at once;
+    // false, doing nothing, while it is in use.
+    static bool DestroyNow(GameObject* go);
+    static bool DestroyNow(Component* c);
     // Runs fn, turning an escaping exception into a log line naming `what`.
     static void Guard(const char* what, const Component* c, const std::function<void()>& fn);
     static size_t activeComponentCount();

@@ -78,6 +78,12 @@ std::unique_ptr<GameObject> GameObject::Access::NewDetached(std::string_view nam
     return go;
 }
 
+bool GameObject::destroyPending() const {
+    for (const GameObject* g = this; g; g = g->parent_)
+        if (g->destroyQueued_ || g->destroying_) return true;
+    return false;
+}
+
 Scene* GameObject::scene() const {
     const GameObject* g = this;
     while (g->parent_) g = g->parent_;
@@ -101,13 +107,19 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     if (now) {
         Activate(this);
         if (!activeInHierarchy_) return;
-        for (size_t i = 0; i < children_.size(); ++i) {
-            if (!activeInHierarchy_) return;
-            children_[i]->UpdateActiveInHierarchy(true);
-        }
     } else {
         Deactivate(this);
-        for (size_t i = 0; i < children_.size(); ++i) children_[i]->UpdateActiveInHierarchy(false);
+    }
+    // The children there were, by reference: a callback may destroy or move
+    // one of them (which then takes its own state from its new place).
+    if (children_.empty()) return;
+    std::vector<Ref<GameObject>> children;
+    children.reserve(children_.size());
+    for (const auto& c : children_) children.emplace_back(c.get());
+    for (const Ref<GameObject>& ref : children) {
+        if (now && !activeInHierarchy_) return;
+        GameObject* child = ref.get();
+        if (child && child->parent_ == this) child->UpdateActiveInHierarchy(activeInHierarchy_);
     }
 }
 

@@ -51,6 +51,13 @@ public:
     Scene* scene() const;
     // Live objects take part in the frame loop; prefab templates do not.
     bool isLive() const { return live_; }
+    // Destroy was asked for this object or one above it, or it is being
+    // destroyed now: the frame loop no longer calls, animates or draws it.
+    bool destroyPending() const;
+    // One of its components' callbacks is running now (a lifecycle call, a
+    // message, an event handler, a routine), or it is being destroyed: it
+    // cannot be destroyed at once or moved in the hierarchy until that ends.
+    bool inUse() const { return busy_ > 0 || destroying_; }
 
     // --- components ---
     template <class T, class... Args>
@@ -113,6 +120,8 @@ private:
     bool activeInHierarchy_ = false;
     bool live_ = false;
     bool destroyQueued_ = false;
+    bool destroying_ = false;  // its OnDisable/OnDestroy pass runs
+    int busy_ = 0;             // callbacks of its components on the stack
 };
 
 // Ownership moves and lifecycle steps the engine's own parts perform.
@@ -121,6 +130,22 @@ struct GameObject::Access {
     static std::unique_ptr<GameObject> Detach(GameObject* go);
     static void AttachChild(GameObject* parent, std::unique_ptr<GameObject> child, int index = -1);
     static bool& DestroyQueued(GameObject* go) { return go->destroyQueued_; }
+    static bool& Destroying(GameObject* go) { return go->destroying_; }
+    // Marks the object in use while it lives (see inUse).
+    class Busy {
+    public:
+        explicit Busy(GameObject* go) : go_(go) {
+            if (go_) ++go_->busy_;
+        }
+        ~Busy() {
+            if (go_) --go_->busy_;
+        }
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+
+    private:
+        GameObject* go_;
+    };
     static void SetLive(GameObject* go, bool live) { go->SetLive(live); }
     static void SetActiveSelfQuiet(GameObject* go, bool v) { go->activeSelf_ = v; }
     static void SetScene(GameObject* go, Scene* s) { go->scene_ = s; }

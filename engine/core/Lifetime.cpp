@@ -183,14 +183,31 @@ void Destroy(Component* component, float delay) {
 
 void DestroyImmediate(GameObject* go) {
     if (!go) return;
-    Engine::QueueDestroy(go);
-    Engine::FlushDestroys();
+    if (!go->isLive()) {
+        Engine::QueueDestroy(go);  // says why it cannot
+        return;
+    }
+    if (!Engine::DestroyNow(go)) {
+        Debug::LogError("DestroyImmediate: '" + go->name +
+                        "' is in use (its own callback, an event it handles or its destruction is running); "
+                        "it is destroyed at the end of the frame instead");
+        Engine::QueueDestroy(go);
+    }
 }
 
 void DestroyImmediate(Component* component) {
     if (!component) return;
-    Destroy(component);
-    Engine::FlushDestroys();
+    if (auto* t = dynamic_cast<Transform*>(component)) {
+        Debug::LogError("Destroying the Transform of '" + t->gameObject()->name + "' is not allowed");
+        return;
+    }
+    if (!Engine::DestroyNow(component)) {
+        Debug::LogError("DestroyImmediate: the " + component->TypeName() + " of '" +
+                        (component->gameObject() ? component->gameObject()->name : std::string("?")) +
+                        "' is in use (a callback of its object or its destruction is running); "
+                        "it is destroyed at the end of the frame instead");
+        Engine::QueueDestroy(component);
+    }
 }
 
 void ForEachLiveObject(const std::function<void(GameObject*)>& fn, bool includeInactive) {

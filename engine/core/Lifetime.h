@@ -27,7 +27,10 @@ T* Instantiate(const T* originalComponent, Transform* parent = nullptr) {
 // frame, or after `delay` seconds of game time. Destroying twice is harmless.
 void Destroy(GameObject* go, float delay = 0.0f);
 void Destroy(Component* component, float delay = 0.0f);
-// Removes at once. Not from inside the object's own callbacks.
+// Removes at once. Not while the object (or one below it) is in use: from
+// its own callbacks, an event or animation event it handles, one of its
+// routines, or while it is being destroyed; then it logs an error and falls
+// back to Destroy (end of the frame).
 void DestroyImmediate(GameObject* go);
 void DestroyImmediate(Component* component);
 

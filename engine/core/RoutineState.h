@@ -12,6 +12,9 @@ namespace engine {
 struct RoutineState {
     IEnumerator::Handle handle{};
     Component* owner = nullptr;
+    // The component whose method the routine is, when that is not the
+    // owner: the routine runs on it, so it ends with it too.
+    Component* host = nullptr;
     std::string name;             // method name when started by name
     WaitKind wait = WaitKind::None;
     double until = 0.0;           // Seconds / RealSeconds

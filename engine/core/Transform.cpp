@@ -80,6 +80,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         Debug::LogError("SetParent: '" + go->name + "' cannot become a child of its own descendant");
         return;
     }
+    // The destroy pass walks the subtree it takes down: nothing leaves it meanwhile.
+    if (GameObject::Access::Destroying(go)) {
+        Debug::LogError("SetParent: '" + go->name + "' is being destroyed and cannot be moved");
+        return;
+    }
     Vector3 worldPos = position();
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();

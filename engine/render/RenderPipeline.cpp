@@ -78,6 +78,7 @@ void RenderPipeline::RenderCamera(Camera& camera) {
         for (Renderer* renderer : Registry<Renderer>::all()) {
             GameObject* go = renderer->gameObject();
             if (!go || !go->isLive() || !renderer->isActiveAndEnabled()) continue;
+            if (go->destroyPending()) continue;  // destroyed this frame: not drawn any more
             if (!(camera.cullingMask & LayerMask::LayerBit(go->layer))) continue;
             Bounds b = renderer->bounds();
             float distance = (toCamera * (b.center - camPos)).z;

@@ -25,7 +25,10 @@ struct RaycastResult {
     int sortingLayer = 0;
     int sortingOrder = 0;
     int unitIndex = 0;      // drawing position of the canvas unit (higher is on top)
-    Camera* eventCamera = nullptr;
+    // The camera the hit was seen through (none for an overlay canvas). The
+    // press keeps it while the finger is held, so it reads as none, not as
+    // freed memory, once that camera is destroyed.
+    Ref<Camera> eventCamera;
     bool isValid() const { return gameObject.get() != nullptr; }
 };
 
@@ -51,8 +54,11 @@ public:
     int clickCount = 0;
     float clickTime = 0.0f;
 
-    Camera* pressEventCamera() const { return pointerPressRaycast.eventCamera; }
-    Camera* enterEventCamera() const { return pointerCurrentRaycast.eventCamera; }
+    // None for an overlay canvas, and none once the camera is destroyed:
+    // check pressEventCameraLost to tell the two apart.
+    Camera* pressEventCamera() const;
+    Camera* enterEventCamera() const;
+    bool pressEventCameraLost() const { return pointerPressRaycast.eventCamera.IsMissing(); }
     bool IsPointerMoving() const { return delta.sqrMagnitude() > 0.0f; }
     // Set by a handler to stop nothing in particular; kept for game code that sets it.
     bool used = false;
@@ -101,12 +107,17 @@ public:
     static bool Execute(GameObject* go, F&& fn) {
         if (!go || !go->activeInHierarchy()) return false;
         bool any = false;
-        // Handlers may add or remove components: walk a snapshot.
-        std::vector<Component*> comps;
-        for (const auto& c : go->components()) comps.push_back(c.get());
-        for (Component* c : comps) {
+        // Handlers may add or remove components, even destroy the object:
+        // walk references to the components there were, skipping the gone.
+        std::vector<Ref<Component>> comps;
+        comps.reserve(go->components().size());
+        for (const auto& c : go->components()) comps.emplace_back(c.get());
+        for (const Ref<Component>& ref : comps) {
+            Component* c = ref.get();
+            if (!c) continue;
             H* h = dynamic_cast<H*>(c);
             if (!h || !c->isActiveAndEnabled()) continue;
+            if (c->internal().destroyQueued || c->gameObject()->destroyPending()) continue;  // on its way out
             any = true;
             Guard(c, [&] { fn(*h); });
         }

@@ -51,6 +51,7 @@ std::vector<Unit> CollectUnits() {
     for (Canvas* c : Registry<Canvas>::all()) {
         GameObject* go = c->gameObject();
         if (!go || !go->isLive() || !c->isActiveAndEnabled() || !c->sortsOnItsOwn()) continue;
+        if (go->destroyPending()) continue;
         Canvas* root = c->rootCanvas();
         if (!root->isActiveAndEnabled()) continue;
         Unit u{c, root, nullptr, root->renderMode == RenderMode::WorldSpace, c->sortingLayerValue(), c->sortingOrder,
@@ -128,6 +129,8 @@ bool ClipFor(RectTransform& rt, const RenderView& view, const std::optional<SDL_
 
 void DrawNode(GameObject* go, const UiDrawContext& parent, bool unitRoot, SDL_Renderer* r) {
     if (!go->activeSelf()) return;
+    // Destroyed this frame: gone from the picture already.
+    if (GameObject::Access::DestroyQueued(go) || GameObject::Access::Destroying(go)) return;
     if (!unitRoot && StartsOtherUnit(go)) return;
     UiDrawContext ctx = parent;
     for (CanvasGroup* g : go->GetComponents<CanvasGroup>())

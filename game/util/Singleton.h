@@ -26,7 +26,8 @@ public:
         if (T* existing = _Instance.get()) return existing;
         if (T* found = engine::FindObjectOfType<T>()) {
             _Instance = found;
-            engine::DontDestroyOnLoad(found->gameObject());
+            // Its whole root survives scene loads with it.
+            engine::DontDestroyOnLoad(found->transform()->root()->gameObject());
             return found;
         }
         // Inactive while the component is attached, so that it wakes only

@@ -103,6 +103,7 @@ void DrawingCanvas::OnPointerDown(engine::PointerEventData& e) {
 
 void DrawingCanvas::OnDrag(engine::PointerEventData& e) {
     if (mode == Mode::Sticker) return;
+    if (e.pressEventCameraLost()) return;  // the camera the press was seen through is gone
     auto to = ToCanvas(e.position, e.pressEventCamera());
     auto from = ToCanvas(e.position - e.delta, e.pressEventCamera());
     if (!to || !from) return;

@@ -168,6 +168,7 @@ void DragColor::OnBeginDrag(engine::PointerEventData& e) {
 }
 
 void DragColor::OnDrag(engine::PointerEventData& e) {
+    if (e.pressEventCameraLost()) return;  // the camera the press was seen through is gone
     Vector3 p;
     engine::RectTransform* strip = tag_rect.get();
     if (!strip || !StripPoint(e.position, e.pressEventCamera(), &p)) return;

@@ -92,15 +92,16 @@ TEST_F(LifecycleTest, SetActiveWithTheCurrentValueDoesNothing) {
     EXPECT_EQ(g_log, (Log{"A.OnDisable"}));
 }
 
-TEST_F(LifecycleTest, DestroyDuringUpdateTakesEffectAtTheEndOfTheFrame) {
+TEST_F(LifecycleTest, DestroyDuringUpdateTakesEffectAfterTheUpdatePass) {
     Recorder* a = MakeRecorder("A");
     Recorder* b = MakeRecorder("B");
     Ref<Recorder> bRef = b;
     a->onUpdate = [&](Recorder&) { Destroy(b->gameObject()); };
     Frames(1);  // Start + first Update, where A destroys B
     EXPECT_EQ(bRef.get(), nullptr);
+    // B still has its Update of that pass, and is gone before LateUpdate.
     Log expected{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "A.Start", "B.Start",
-                 "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate", "B.OnDisable", "B.OnDestroy"};
+                 "A.Update", "B.Update", "B.OnDisable", "B.OnDestroy", "A.LateUpdate"};
     EXPECT_EQ(g_log, expected);
     g_log.clear();
     a->onUpdate = nullptr;
@@ -163,8 +164,7 @@ TEST_F(LifecycleTest, DestroyingAParentRunsDisableThenDestroyForTheWholeTree) {
     g_log.clear();
     Destroy(p->gameObject());
     Frames(1);
-    Log expected{"P.Update", "C.Update", "P.LateUpdate", "C.LateUpdate",
-                 "P.OnDisable", "C.OnDisable", "P.OnDestroy", "C.OnDestroy"};
+    Log expected{"P.Update", "C.Update", "P.OnDisable", "C.OnDisable", "P.OnDestroy", "C.OnDestroy"};
     EXPECT_EQ(g_log, expected);
 }
 

@@ -189,8 +189,8 @@ TEST_F(RoutineTest, DestroyingTheOwnerStopsItsRoutines) {
     Frames(1);
     Destroy(host->gameObject());
     Frames(4);
-    // The routine still runs in the frame of the Destroy call, then never again.
-    EXPECT_EQ(g_events, (std::vector<std::string>{"r:start", "r:0", "r:1"}));
+    // The object goes after the next Update pass, before routines resume.
+    EXPECT_EQ(g_events, (std::vector<std::string>{"r:start", "r:0"}));
     EXPECT_EQ(routines::Count(), 0u);
 }
 
