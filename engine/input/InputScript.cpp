@@ -3,10 +3,18 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
 namespace engine {
+
+namespace {
+// A drag takes a minute at most; longer would hold memory for nothing.
+constexpr int kMaxDragFrames = 3600;
+// About two days of frames at 60 per second.
+constexpr int kMaxFrame = 10'000'000;
+}  // namespace
 
 InputScript& InputScript::Press(int frame, Vector2 at, int finger) {
     steps_.push_back({frame, Action::Press, at, finger, KeyCode::None});
@@ -35,7 +43,7 @@ InputScript& InputScript::Tap(int frame, Vector2 at, int finger) {
 
 InputScript& InputScript::Drag(int frame, Vector2 from, Vector2 to, int moveFrames, int finger) {
     Press(frame, from, finger);
-    moveFrames = std::max(moveFrames, 1);
+    moveFrames = std::clamp(moveFrames, 1, kMaxDragFrames);
     for (int i = 1; i <= moveFrames; ++i)
         Move(frame + i, from + (to - from) * (static_cast<float>(i) / static_cast<float>(moveFrames)), finger);
     return Release(frame + moveFrames + 1, to, finger);
@@ -83,8 +91,20 @@ int InputScript::lastFrame() const {
 namespace {
 
 Vector2 Point(const nlohmann::json& j) {
-    if (!j.is_array() || j.size() != 2) throw std::runtime_error("a point must be [x, y]");
+    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
+        throw std::runtime_error("a point must be [x, y]");
     return {j[0].get<float>(), j[1].get<float>()};
+}
+
+// A whole number from lo to hi, or a clear error naming `what`.
+int Whole(const nlohmann::json& j, int lo, int hi, const char* what) {
+    if (!j.is_number()) throw std::runtime_error(std::string(what) + " must be a number");
+    const double v = j.get<double>();
+    if (!(v >= lo && v <= hi) || std::floor(v) != v)
+        throw std::runtime_error(std::string(what) + " must be a whole number from " + std::to_string(lo) + " to " +
+                                 std::to_string(hi));
+    if (j.is_number_integer()) return static_cast<int>(j.get<int64_t>());
+    return static_cast<int>(v);
 }
 
 }  // namespace
@@ -96,10 +116,13 @@ std::optional<InputScript> InputScript::FromJson(std::string_view text, std::str
         const nlohmann::json& steps = root.is_object() ? root.at("steps") : root;
         if (!steps.is_array()) throw std::runtime_error("the steps must be a list");
         for (const auto& s : steps) {
-            int frame = s.at("frame").get<int>();
-            if (frame < 0) throw std::runtime_error("frame numbers start at 0");
-            int finger = s.value("finger", 0);
-            if (finger < 0) throw std::runtime_error("finger numbers start at 0");
+            if (!s.is_object()) throw std::runtime_error("a step must be an object");
+            if (s.contains("frame") && s["frame"].is_number() && s["frame"].get<double>() < 0)
+                throw std::runtime_error("frame numbers start at 0");
+            const int frame = Whole(s.at("frame"), 0, kMaxFrame, "a step's frame");
+            if (s.contains("finger") && s["finger"].is_number() && s["finger"].get<double>() < 0)
+                throw std::runtime_error("finger numbers start at 0");
+            const int finger = s.contains("finger") ? Whole(s["finger"], 0, 1'000'000'000, "a finger number") : 0;
             if (s.contains("press")) {
                 script.Press(frame, Point(s["press"]), finger);
             } else if (s.contains("move")) {
@@ -112,7 +135,8 @@ std::optional<InputScript> InputScript::FromJson(std::string_view text, std::str
                 script.Tap(frame, Point(s["tap"]), finger);
             } else if (s.contains("drag")) {
                 const auto& d = s["drag"];
-                script.Drag(frame, Point(d.at("from")), Point(d.at("to")), d.value("frames", 10), finger);
+                const int frames = d.contains("frames") ? Whole(d["frames"], 1, kMaxDragFrames, "a drag's frames") : 10;
+                script.Drag(frame, Point(d.at("from")), Point(d.at("to")), frames, finger);
             } else if (s.contains("key") || s.contains("keyDown") || s.contains("keyUp")) {
                 const char* field = s.contains("key") ? "key" : (s.contains("keyDown") ? "keyDown" : "keyUp");
                 std::string keyName = s[field].get<std::string>();
@@ -126,8 +150,10 @@ std::optional<InputScript> InputScript::FromJson(std::string_view text, std::str
                     script.KeyUp(frame, key);
             } else if (s.contains("mouseDown") || s.contains("mouseUp")) {
                 const bool down = s.contains("mouseDown");
-                int button = s.value("button", 0);
-                if (button < 0 || button > 2) throw std::runtime_error("mouse buttons are 0, 1 and 2");
+                if (s.contains("button") && !(s["button"].is_number_integer() && s["button"].get<int64_t>() >= 0 &&
+                                              s["button"].get<int64_t>() <= 2))
+                    throw std::runtime_error("mouse buttons are 0, 1 and 2");
+                int button = s.contains("button") ? static_cast<int>(s["button"].get<int64_t>()) : 0;
                 script.MouseButton(frame, button, down, Point(s[down ? "mouseDown" : "mouseUp"]));
             } else if (s.contains("mouseMove")) {
                 script.MouseMove(frame, Point(s["mouseMove"]));

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -41,18 +42,71 @@ std::unique_ptr<MediaState>& State() {
 
 void UpdateScreen(const RenderDevice& device) { Screen::SetSize(device.screenWidth(), device.screenHeight()); }
 
+// SIGTERM and SIGINT ask the game to quit: the frame that is running ends,
+// the game closes as when the window is closed (its store is written). A
+// second one while the first waits ends a game that no longer runs frames
+// at once, as the signal would without us.
+volatile std::sig_atomic_t g_quitSignal = 0;
+struct sigaction g_previousTerm {};
+struct sigaction g_previousInt {};
+bool g_signalsInstalled = false;
+
+extern "C" void OnQuitSignal(int signo) {
+    if (g_quitSignal != 0) {
+        std::signal(signo, SIG_DFL);
+        std::raise(signo);
+        return;
+    }
+    g_quitSignal = signo;
+}
+
+void InstallQuitSignals() {
+    if (g_signalsInstalled) return;
+    // The window library would turn them into its own quit event, but only
+    // while it runs; ours work headless and windowed alike.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    struct sigaction sa {};
+    sa.sa_handler = OnQuitSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = 0;
+    sigaction(SIGTERM, &sa, &g_previousTerm);
+    sigaction(SIGINT, &sa, &g_previousInt);
+    g_quitSignal = 0;
+    g_signalsInstalled = true;
+}
+
+void RemoveQuitSignals() {
+    if (!g_signalsInstalled) return;
+    sigaction(SIGTERM, &g_previousTerm, nullptr);
+    sigaction(SIGINT, &g_previousInt, nullptr);
+    g_signalsInstalled = false;
+}
+
+// True once, in the frame after a quit signal came.
+bool TakeQuitSignal() {
+    const int signo = g_quitSignal;
+    if (signo == 0) return false;
+    Debug::Log(std::string("Quit asked by ") + (signo == SIGTERM ? "SIGTERM" : signo == SIGINT ? "SIGINT" : "a signal") +
+               ": the game closes after this frame");
+    return true;
+}
+
 }  // namespace
 
 bool Start(const Options& options) {
     auto& s = State();
     if (s) Stop();
+    InstallQuitSignals();
     auto state = std::make_unique<MediaState>();
     state->options = options;
     int w = options.width > 0 ? options.width : (options.headless ? 720 : 540);
     int h = options.height > 0 ? options.height : (options.headless ? 1280 : 960);
     state->device = options.headless ? RenderDevice::CreateHeadless(w, h)
                                      : RenderDevice::CreateWindowed(options.title, w, h);
-    if (!state->device) return false;
+    if (!state->device) {
+        RemoveQuitSignals();
+        return false;
+    }
     UpdateScreen(*state->device);
     float dpi = 160.0f;
     if (!options.headless) {
@@ -92,7 +146,10 @@ bool BeginFrame() {
     InputFeed::EndFrame();
     Audio::backend().Advance(Time::unscaledDeltaTime);
     ui::ProcessPointerEvents();
-    return !pumped.quit;
+    static bool signalled = false;  // logged once
+    if (g_quitSignal != 0 && !signalled) signalled = TakeQuitSignal();
+    if (g_quitSignal == 0) signalled = false;
+    return !pumped.quit && g_quitSignal == 0;
 }
 
 void RenderFrame() {
@@ -166,6 +223,8 @@ void Stop() {
     ui::RemoveFrameHooks();
     Audio::Shutdown();
     s.reset();
+    RemoveQuitSignals();
+    g_quitSignal = 0;
 }
 
 }  // namespace engine::media

@@ -37,7 +37,9 @@ struct Options {
 bool Start(const Options& options);
 bool running();
 
-// Input for this frame; false when the player closed the window.
+// Input for this frame; false when the player closed the window or the
+// process was sent SIGTERM or SIGINT (from Start to Stop the game takes them
+// as a request to close; a second one while it is pending ends the process).
 bool BeginFrame();
 // Lays the interface out; draws the frame when it is to be drawn, writes
 // due screenshots and presents.

@@ -28,6 +28,10 @@ std::optional<json> ReadJsonFile(const std::filesystem::path& file) {
 
 namespace {
 
+// Deeper than any real object tree; a file nested deeper is damaged or
+// hostile, and building it would run the stack out.
+constexpr int kMaxNesting = 64;
+
 struct PendingRef {
     RefBase* ref;
     std::string path;
@@ -41,7 +45,7 @@ public:
     explicit TreeBuilder(std::string context) : context_(std::move(context)) {}
 
     std::unique_ptr<GameObject> Build(const json& node) {
-        auto root = BuildNode(node, context_);
+        auto root = BuildNode(node, context_, 1);
         if (root) Resolve(root.get());
         if (!unknownTypes_.empty()) {
             std::string list;
@@ -53,7 +57,15 @@ public:
     }
 
 private:
-    std::unique_ptr<GameObject> BuildNode(const json& node, const std::string& where) {
+    std::unique_ptr<GameObject> BuildNode(const json& node, const std::string& where, int depth) {
+        if (depth > kMaxNesting) {
+            if (!tooDeep_) {
+                tooDeep_ = true;
+                Debug::LogError(context_ + ": objects are nested more than " + std::to_string(kMaxNesting) +
+                                " levels deep; the deeper ones are left out");
+            }
+            return nullptr;
+        }
         if (!node.is_object()) {
             Debug::LogError(where + ": an object must be a JSON object");
             return nullptr;
@@ -103,7 +115,7 @@ private:
         }
         if (auto children = node.find("children"); children != node.end() && children->is_array()) {
             for (const auto& ch : *children) {
-                auto child = BuildNode(ch, here);
+                auto child = BuildNode(ch, here, depth + 1);
                 if (child) GameObject::Access::AttachChild(go.get(), std::move(child));
             }
         }
@@ -149,6 +161,7 @@ private:
     std::string context_;
     std::vector<PendingRef> pending_;
     std::map<std::string, int> unknownTypes_;
+    bool tooDeep_ = false;
 };
 
 }  // namespace
