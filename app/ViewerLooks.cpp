@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/animation/Animation.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
+#include "game/core/LevelItem.h"
 #include "game/core/LevelManager.h"
 
 namespace salon::app {
@@ -137,8 +139,23 @@ int PlaceAcneSpots(GameObject& face) {
     return placed;
 }
 
+// The features a correction reshapes stand at their first frame: the shape
+// before the correction (the template carries the corrected one).
+void HoldShapesUncorrected(GameObject& face) {
+    const auto* item = face.GetComponent<LevelItem>();
+    if (!item) return;
+    for (const ListOrgan& organ : item->listOrgans)
+        for (const OrganAni& feature : organ.OrganAnis) {
+            auto* animation = dynamic_cast<engine::Animation*>(feature.ani.get());
+            if (!animation || !animation->Play(feature.AniName)) continue;
+            if (engine::AnimationState* state = animation->GetState(feature.AniName)) state->speed = 0.0f;
+            animation->Advance(0.0f);
+        }
+}
+
 void ApplyFreshLook(GameObject& face, const FaceTools& tools) {
     if (tools.count(ToolMode::SqueezeNeedle)) PlaceAcneSpots(face);
+    if (tools.count(ToolMode::Correct)) HoldShapesUncorrected(face);
 }
 
 void ApplyFinishedLook(GameObject& face, FaceType type, const FaceTools& tools) {

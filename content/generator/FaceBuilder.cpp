@@ -278,6 +278,12 @@ void FaceBuilder::BuildEye(int side) {
             ln.Show(base, p, o::kLiner, side < 0);
         }
         ln.Active(false);
+        // A face that gets lashes but never eyeliner carries the lashes on an
+        // eyeliner that is there but not drawn.
+        if (usage_.Uses("Eyelash") && !usage_.Uses("Eyeliner")) {
+            ln.Active(true);
+            ln.Sprite()->enabled = false;
+        }
         std::vector<int> lashLooks = {0};
         lashLooks.insert(lashLooks.end(), lashStyles.begin(), lashStyles.end());
         for (int k : lashLooks) {
