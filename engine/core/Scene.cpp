@@ -86,7 +86,13 @@ static bool Request(int buildIndex, std::shared_ptr<AsyncOperation> op) {
                         " couldn't be loaded because it has not been added to the build list");
         return false;
     }
-    if (s.pendingOp && s.pendingOp != op) s.pendingOp->isDone = true;  // superseded
+    // Only the latest request is carried out; an earlier one ends without loading.
+    if (s.pendingOp && s.pendingOp != op) {
+        Debug::Log("Scene load of build index " + std::to_string(s.pendingIndex) +
+                   " was superseded by a load of build index " + std::to_string(buildIndex));
+        s.pendingOp->status = AsyncStatus::Superseded;
+        s.pendingOp->isDone = true;
+    }
     s.pendingIndex = buildIndex;
     s.pendingOp = std::move(op);
     return true;
@@ -108,7 +114,10 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     op->targetIndex = buildIndex;
     // The frame that asks; a request between frames belongs to the next one.
     op->requestedFrame = Engine::inFrame() ? Time::frameCount : Time::frameCount + 1;
-    if (!Request(buildIndex, op)) op->isDone = true;
+    if (!Request(buildIndex, op)) {
+        op->status = AsyncStatus::Failed;
+        op->isDone = true;
+    }
     return op;
 }
 
@@ -117,6 +126,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
     if (index < 0) {
         Debug::LogError("Scene '" + std::string(name) + "' couldn't be loaded because it has not been added to the build list");
         auto op = std::make_shared<AsyncOperation>();
+        op->status = AsyncStatus::Failed;
         op->isDone = true;
         return op;
     }
@@ -153,6 +163,7 @@ void SceneManager::ProcessPendingLoad() {
     s.active->SetLoaded(true);
     if (op) {
         op->progress = 1.0f;
+        op->status = AsyncStatus::Loaded;
         op->isDone = true;
     }
     auto listeners = s.listeners;
@@ -166,6 +177,11 @@ void SceneManager::UnloadAll() {
     Engine::FlushDestroys();
     s.active = std::make_unique<Scene>(-1, "Untitled");
     s.survivors = std::make_unique<Scene>(-1, "DontDestroyOnLoad");
+    if (s.pendingOp) {
+        // Nothing is left to load into; the waiting load ends unloaded.
+        s.pendingOp->status = AsyncStatus::Superseded;
+        s.pendingOp->isDone = true;
+    }
     s.pendingIndex = -1;
     s.pendingOp.reset();
     s.listeners.clear();
@@ -175,8 +191,12 @@ void SceneManager::AddLoadedListener(std::function<void(Scene&)> fn) { S().liste
 
 void DontDestroyOnLoad(GameObject* go) {
     if (!go || !go->isLive()) return;
-    // Only a root can survive on its own; a child survives with its root.
-    while (go->parentObject()) go = go->parentObject();
+    // Only a root survives scene loads; a child would take its whole root along.
+    if (go->parentObject()) {
+        Debug::LogError("DontDestroyOnLoad only works for root objects: '" + go->name + "' is a child of '" +
+                        go->parentObject()->name + "'");
+        return;
+    }
     Scene* scene = go->scene();
     Scene& keep = SceneManager::DontDestroyScene();
     if (scene == &keep) return;

@@ -35,11 +35,24 @@ private:
     std::vector<std::unique_ptr<GameObject>> roots_;
 };
 
-// Progress of a scene load started with LoadSceneAsync.
+// How a scene load started with LoadSceneAsync ended, if it has.
+enum class AsyncStatus {
+    Loading,     // still waiting for its frame (or for allowSceneActivation)
+    Loaded,      // its scene is the active scene now
+    Superseded,  // a later load request took its place; its scene was not loaded
+    Failed,      // the scene is not in the build list
+};
+
+// Progress of a scene load started with LoadSceneAsync. isDone turns true
+// once the operation has ended either way, so a routine waiting on it goes
+// on; `status` tells whether its scene was loaded. Progress reaches 1 only
+// for a load that happened and keeps its last value otherwise.
 class AsyncOperation {
 public:
     bool isDone = false;
     float progress = 0.0f;
+    AsyncStatus status = AsyncStatus::Loading;
+    bool succeeded() const { return status == AsyncStatus::Loaded; }
     // While false, the load stops at 0.9 and waits.
     bool allowSceneActivation = true;
     int targetIndex = -1;
