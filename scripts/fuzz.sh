@@ -21,6 +21,7 @@ build_clang() {
   BUILD=${SALON_FUZZ_BUILD:-$ROOT/build-fuzz}
   command -v clang++ > /dev/null || return 1
   cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DSALON_BUILD_FUZZ=ON -DSALON_BUILD_TESTS=OFF -DSALON_BUILD_BENCH=OFF \
     -DCMAKE_C_FLAGS="-fsanitize=fuzzer-no-link $SAN" -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link $SAN" \
