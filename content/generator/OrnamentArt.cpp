@@ -710,4 +710,29 @@ Draw OrnamentDrawing(const FaceShape& s, Species sp, const std::string& key, int
     };
 }
 
+Draw OrnamentIconDrawing(const FaceShape& s, const std::string& key) {
+    const OrnamentDef* def = nullptr;
+    for (const OrnamentDef& d : Ornaments())
+        if (d.key == key) def = &d;
+    const bool headwear = def && def->type == "Headwear";
+    return [s, key, headwear](cairo_t* cr) {
+        if (headwear) {
+            // A hat or a band reads best on a head: the crown of a pastel
+            // head behind it, down to the brows.
+            const double top = s.topY - 30, bottom = s.chinY;
+            cairo_save(cr);
+            cairo_rectangle(cr, -s.cheekW - 40, top - 10, 2 * s.cheekW + 80, s.browY + 10 - (top - 10));
+            cairo_clip(cr);
+            cairo_new_path(cr);
+            Ellipse(cr, 0, (top + bottom) / 2, s.templeW + 12, (bottom - top) / 2);
+            Source(cr, Hex(0xF8E2D8));
+            cairo_fill_preserve(cr);
+            Stroke(cr, Hex(0xE0BFB2), 6);
+            cairo_restore(cr);
+            cairo_new_path(cr);
+        }
+        OrnamentDrawing(s, Species::Human, key, 1)(cr);
+    };
+}
+
 }  // namespace salon::gen

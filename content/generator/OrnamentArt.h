@@ -24,5 +24,8 @@ std::string OrnamentListType(const std::string& dressUpType);
 // Draws ornament `key` on a head of shape `s` (face space). `side` is used
 // by earrings only.
 Draw OrnamentDrawing(const FaceShape& s, Species species, const std::string& key, int side = 1);
+// The ornament's icon: the piece as worn; headwear on the crown of a pastel
+// head.
+Draw OrnamentIconDrawing(const FaceShape& s, const std::string& key);
 
 }  // namespace salon::gen

@@ -1099,7 +1099,7 @@ void WriteStyleAndOrnamentIcons(const Output& out) {
     for (const OrnamentDef& d : Ornaments()) {
         RenderFitted(out, "Texture/UI/Ornament/" + d.key, 160, 160, 18,
                      [](cairo_t* cr) { IconBadge(cr, 160, 160, 0xF4ECFF); },
-                     OrnamentDrawing(standard, Species::Human, d.key, 1));
+                     OrnamentIconDrawing(standard, d.key));
     }
 }
 

@@ -170,10 +170,10 @@ void BuildCollection(UIManager* ui, Transform* canvas) {
     OrnamentsList::Load(LevelManager::kOrnamentsPath);
     Ref<OrnamentsUI> collectionRef(collection);
 
-    engine::Image* popup = MakeImage("Popup", screen->transform(), "Panel/Popup", kCentre, {0, 20}, {660, 820});
+    engine::Image* popup = MakeImage("Popup", screen->transform(), "Panel/Popup", kCentre, {0, 40}, {660, 560});
     popup->raycastTarget = true;
     Transform* p = popup->transform();
-    Bold(MakeKeyLabel("Title", p, "Collection", 46, kTop, {0, -70}, {480, 64}));
+    Bold(MakeKeyLabel("Title", p, "Collection", 46, kTop, {0, -62}, {480, 64}));
 
     // A tab per kind, in type order, each with its count; a page per kind.
     const OrnamentsType types[] = {OrnamentsType::Earrings, OrnamentsType::Decoration, OrnamentsType::Necklace,
@@ -184,14 +184,16 @@ void BuildCollection(UIManager* ui, Transform* canvas) {
         const int id = static_cast<int>(type);
         const std::string name = engine::EnumName(type);
         engine::Button* tab = MakeButton("Tab_" + name, p, "Button/PillPink", kTop,
-                                         {-228.0f + 152.0f * static_cast<float>(id), -160}, {144, 64}, [collectionRef, id] {
+                                         {-228.0f + 152.0f * static_cast<float>(id), -140}, {144, 64}, [collectionRef, id] {
                                              if (OrnamentsUI* c = collectionRef.get()) c->ChooseType(id);
                                          });
         Bold(MakeKeyLabel("Label", tab->transform(), name, 22, kCentre, {0, 8}, {132, 28}, kWhite));
         engine::Text* count = Bold(MakeLabel("Number", tab->transform(), "0/0", 20, kCentre, {0, -14}, {132, 26}, kWhite));
 
-        GameObject* page = Element("Page_" + name, p, kCentre, {0, -40}, {600, 560});
-        GameObject* grid = Element("Items", page->transform(), kTop, {0, -130}, {590, 240});
+        // The page: the kind it shows, then its ornaments.
+        GameObject* page = Element("Page_" + name, p, kTop, {0, -340}, {600, 320});
+        MakeKeyLabel("Kind", page->transform(), name, 28, kTop, {0, -20}, {400, 36});
+        GameObject* grid = Element("Items", page->transform(), kTop, {0, -160}, {590, 240});
         Grid(grid, 104, 14, 5);
         collection->OrnamentsTypeObj[static_cast<size_t>(id)] = page;
         collection->ornamentsParents[static_cast<size_t>(id)] = OrnamentsParent{type, Ref<Transform>(grid->transform()), Ref<engine::Text>(count)};
