@@ -237,6 +237,20 @@ TEST_F(DressUpTest, StagesGoForwardAndBackPassingOverTheEmptyOne) {
     EXPECT_TRUE(Shown(ui->resultUI.get())) << "the finish leads to the result";
 }
 
+TEST_F(DressUpTest, StepsBackFromTheOnlyStageWithOrnamentsComeBackToIt) {
+    // Stages 0 and 1 are empty: the dress-up opens on stage 2, and a step
+    // back finds nothing behind it and returns rather than going round.
+    WriteFace({{"ChainA", "Necklace"}});
+    PlayToDressUp();
+    EXPECT_EQ(dress->StageId, 2);
+    ASSERT_TRUE(Shown(dress->LastStateBtn.get()));
+    Tap(dress->LastStateBtn.get());
+    EXPECT_EQ(dress->StageId, 2);
+    EXPECT_EQ(Buttons(), (std::vector<std::string>{"ChainA"}));
+    EXPECT_TRUE(Shown(dress->NextBtn.get()));
+    EXPECT_TRUE(Shown(ui->dressUpUI.get()));
+}
+
 TEST_F(DressUpTest, ADressUpWithNothingToOfferFinishesAtOnce) {
     WriteFace({});
     PlayerPrefs::SetInt("LevelId", 1);
@@ -408,6 +422,13 @@ TEST_F(DressUpTest, AnUnlockLastsThroughSceneChangesUntilTheGameEndsAndIsNotStor
         if (b->gameObject()->name == "Close") close = b->gameObject();
     Tap(close);
     EXPECT_FALSE(Shown(ui->ornamentsUI.get()));
+
+    // Only the store's own keys would unlock on a reload of the stored state.
+    PlayerPrefs::SetInt(salon::PrefKeys::OrnamentIsUnclock(OrnamentsType::Headgear, 2), 1);
+    salon::OrnamentsList* list = gm->levelManager->OList.get();
+    list->ReloadItemUnclock();
+    EXPECT_TRUE(list->GetItem(2, OrnamentsType::Headgear)->isUnclock);
+    EXPECT_FALSE(list->GetItem(1, OrnamentsType::Headgear)->isUnclock);
 
     // A new run of the game reads the list afresh: locked again.
     engine::Resources::UnloadAll();
