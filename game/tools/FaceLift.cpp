@@ -242,7 +242,30 @@ void FaceLift::LensesTighten() {
 
 void FaceLift::Pliers() {
     if (judged_) return;
-    if (Transform* tooth = Tran.get()) tooth->SetParent(transform(), true);
+    Transform* tooth = Tran.get();
+    if (!tooth || tooth->parent() == transform()) return;
+    toothHome_ = tooth->parent();
+    toothPosition_ = tooth->localPosition();
+    toothAngles_ = tooth->localEulerAngles();
+    tooth->SetParent(transform(), true);
+}
+
+void FaceLift::GiveToothBack() {
+    Transform* tooth = Tran.get();
+    Transform* home = toothHome_.get();
+    if (!tooth || !home || tooth->parent() != transform()) return;
+    // Put away with the pliers, the tooth stays with the face: pulled
+    // out it is gone from the mouth, otherwise it is back in its place.
+    tooth->SetParent(home, false);
+    tooth->SetLocalPosition(toothPosition_);
+    tooth->SetLocalEulerAngles(toothAngles_);
+    tooth->gameObject()->SetActive(!judged_);
+    toothHome_ = nullptr;
+}
+
+void FaceLift::OnDisable() {
+    GiveToothBack();
+    ToolManager::OnDisable();
 }
 
 void FaceLift::PliersUnplug() { JudgResult(); }

@@ -67,6 +67,7 @@ public:
     void JudgResult() override;
     void OnEnable() override;
     void Update() override;
+    void OnDisable() override;
 
     // The style chooser's sprites for the lens on the eye (kind Lenses).
     void SetSmudgeSprite(const std::vector<SpritePtr>& sprites);
@@ -110,6 +111,8 @@ private:
     engine::IEnumerator TellLensAnimationsOnceShown();
     // Snaps onto the target once the held tool is within reach.
     void Snap();
+    // The tooth the pliers hold goes back to the face when they are put away.
+    void GiveToothBack();
 
     bool judged_ = false;      // the end report is made once
     bool tightened_ = false;   // the face has been tightened once
@@ -117,6 +120,10 @@ private:
     bool endPending_ = false;  // ended before its turn: report when it shows
     bool counted_ = false;     // the tool bar has counted this tool
     bool initialised_ = false; // the level has set the tool up
+    // Where the tooth the pliers hold sat in the face.
+    engine::Ref<engine::Transform> toothHome_;
+    engine::Vector3 toothPosition_;
+    engine::Vector3 toothAngles_;
 };
 
 // Registers the tool and its lens case by name.

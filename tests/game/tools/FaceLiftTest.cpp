@@ -370,6 +370,37 @@ TEST_F(FaceLiftTest, APliersToothEndedByBothItsAnimationsIsReportedOnce) {
     EXPECT_EQ(icon->_current, 2);
 }
 
+TEST_F(FaceLiftTest, PliersPutAwayLeaveTheToothWithTheFaceOutIfPulledElseInItsPlace) {
+    for (const bool pulled : {true, false}) {
+        SCOPED_TRACE(pulled ? "pulled" : "put away while pulling");
+        UseFace(FaceType::AnimalRabbitFace);
+        FaceLift* tool = MakeKind(ToolMode::Pliers, 0, true, true);
+        ASSERT_NE(tool, nullptr);
+        Transform* tooth = tool->Tran.get();
+        ASSERT_NE(tooth, nullptr);
+        Transform* home = tooth->parent();
+        const Vector3 at = tooth->localPosition();
+        ShowTool(tool);
+        DragTo(tool, tooth->position());
+        ASSERT_TRUE(tool->isDrag);
+        if (pulled) {
+            ASSERT_TRUE(WorkUntilEnd(tool));
+        } else {
+            for (int i = 0; i < 200 && tooth->parent() != tool->transform(); ++i) Hold(1);
+            Hold(10);
+            ASSERT_EQ(tooth->parent(), tool->transform()) << "the pliers hold the tooth";
+            ASSERT_FALSE(tool->finished());
+        }
+        // The level puts the pliers away.
+        tool->gameObject()->SetActive(false);
+        EXPECT_EQ(tooth->parent(), home);
+        EXPECT_LT(Vector3::Distance(tooth->localPosition(), at), 1e-4f);
+        EXPECT_FLOAT_EQ(tooth->localEulerAngles().z, 0.0f);
+        EXPECT_EQ(tooth->gameObject()->activeSelf(), !pulled);
+        Up(kMouse, pointer_);
+    }
+}
+
 TEST_F(FaceLiftTest, ALensToolOnAFaceWithoutTheEyesPicturesEndsWithoutHoldingTheLevel) {
     // The fixture's bare face: no eyes at the paths the rig knows.
     rig->Lenses = {};
