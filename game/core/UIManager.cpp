@@ -174,9 +174,15 @@ void UIManager::InitToolImages(const levelInfo& info) {
         Debug::LogError("The tool bar has no icon template or no place for its icons");
         return;
     }
-    int last = -1;
-    for (const LeveInfo& entry : info.leves) last = std::max(last, entry.Numbering);
-    for (int i = 0; i <= last; ++i) {
+    // The steps the tools name, in order: counting 0..last would run on for
+    // ever with a step number near the largest int.
+    std::vector<int> steps;
+    for (const LeveInfo& entry : info.leves)
+        if (entry.Numbering >= 0) steps.push_back(entry.Numbering);
+    std::sort(steps.begin(), steps.end());
+    steps.erase(std::unique(steps.begin(), steps.end()), steps.end());
+    const int last = steps.empty() ? -1 : steps.back();
+    for (const int i : steps) {
         for (const LeveInfo& entry : info.leves) {
             if (entry.Numbering != i) continue;
             ToolImageScript* existing = nullptr;
