@@ -283,6 +283,7 @@ void FaceLift::JudgResult() {
     judged_ = true;
     endPending_ = false;
     if (ToolAni) ToolAni->SetEnabled(false);
+    if (engine::Image* schedule = ScheduleImage.get()) schedule->gameObject()->SetActive(false);
     if (mode == ToolMode::ALenses)
         if (Transform* target = Tran.get())
             if (EyeBall* ball = target->GetComponentInParent<EyeBall>()) ball->RestartTruePos();

@@ -310,6 +310,7 @@ TEST_F(FaceLiftTest, TheEyelidClipsRingFollowsItsAnimationWhichRunsOnlyWhileTheF
     EXPECT_FALSE(Active("Face/EYE/RightEye/HalfOpen/Contour"));
     EXPECT_TRUE(WorkUntilEnd(tool));
     EXPECT_TRUE(Active("Face/EYE/RightEye/HalfOpen/Contour"));
+    EXPECT_FALSE(ring->activeSelf()) << "the ring goes with the finished clip";
 }
 
 // --- the lens case and which eye ---
