@@ -81,7 +81,9 @@ void CallAll(Call which) {
         if (!c) continue;
         assert(c->internal().activeIndex == static_cast<int>(i) && "the active list and its slots disagree");
         // Destroyed after the Update pass: not seen by LateUpdate any more.
-        if (which == Call::Late && (c->internal().destroyQueued || c->gameObject()->destroyPending())) continue;
+        if (which == Call::Late &&
+            (c->skipLateUpdate_ || c->internal().destroyQueued || c->gameObject()->destroyPending()))
+            continue;
         GameObject::Access::Busy busy(c->gameObject());
         try {
             switch (which) {
@@ -461,7 +463,9 @@ void Engine::ForgetComponent(Component* c) {
         auto list = in.routines;
         for (auto& s : list) {
             routines::Stop(s);
-            s->owner = nullptr;  // a running routine must not reach back into freed memory
+            // A running routine must not reach back into freed memory.
+            if (s->owner == c) s->owner = nullptr;
+            if (s->host == c) s->host = nullptr;
         }
         in.routines.clear();
     }
