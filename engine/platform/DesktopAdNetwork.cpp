@@ -236,7 +236,8 @@ bool IsShown(const Ref<GameObject>& go) { return go && go->activeSelf(); }
 
 void BannerLoad() {
     Network& n = N();
-    if (Silent() || Failing()) return;  // a banner that never fills stays away
+    // A banner that never fills, or one asked for too early, stays away.
+    if (Silent() || Failing() || !n.started || !n.banner.initialised) return;
     n.banner.loading = true;
     After(DesktopAdNetwork::kLoadDelay, [] {
         Network& m = N();
@@ -279,9 +280,19 @@ bool Banner(const std::string& method, const JavaArgs& args) {
 
 // --- interstitial ---
 
+// A kind asked for before the library was started and the kind set up
+// fails, as the library does.
+bool Unready(const Kind& kind, const std::string& receiver) {
+    if (N().started && kind.initialised) return false;
+    std::string to = receiver;
+    After(DesktopAdNetwork::kShowFailDelay, [to] { Send(to, "onAdFailed", "the ad library is not initialised"); });
+    return true;
+}
+
 void InterLoad() {
     Network& n = N();
     if (Silent() || n.inter.loading) return;
+    if (Unready(n.inter, n.setup.interReceiver)) return;
     n.inter.loading = true;
     After(DesktopAdNetwork::kLoadDelay, [] {
         Network& m = N();
@@ -322,7 +333,7 @@ bool Inter(const std::string& method, const JavaArgs& args) {
         return true;
     }
     if (method == "showVideoAd") {
-        if (Silent()) return true;
+        if (Silent() || Unready(n.inter, n.setup.interReceiver)) return true;
         if (Failing() || !n.inter.ready || IsShown(n.interPanel) || IsShown(n.videoPanel)) {
             After(DesktopAdNetwork::kShowFailDelay,
                   [] { Send(N().setup.interReceiver, "onAdFailed", "no interstitial loaded"); });
@@ -348,6 +359,7 @@ bool Inter(const std::string& method, const JavaArgs& args) {
 void VideoLoad() {
     Network& n = N();
     if (Silent() || n.video.loading) return;
+    if (Unready(n.video, n.setup.videoReceiver)) return;
     n.video.loading = true;
     After(DesktopAdNetwork::kLoadDelay, [] {
         Network& m = N();
@@ -384,7 +396,7 @@ bool Video(const std::string& method, const JavaArgs& args) {
         return true;
     }
     if (method == "showAd") {
-        if (Silent()) return true;
+        if (Silent() || Unready(n.video, n.setup.videoReceiver)) return true;
         if (Failing() || !n.video.ready || IsShown(n.videoPanel) || IsShown(n.interPanel)) {
             After(DesktopAdNetwork::kShowFailDelay,
                   [] { Send(N().setup.videoReceiver, "onAdFailed", "no video loaded"); });

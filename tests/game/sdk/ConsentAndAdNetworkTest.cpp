@@ -280,6 +280,23 @@ TEST_F(AdNetworkTest, TheBackKeyShowsTheExitOfferWhoseQuitButtonQuits) {
     EXPECT_TRUE(engine::Application::quitRequested());
 }
 
+TEST_F(AdNetworkTest, BeforeTheConsentNoAdShowsAndAskingForOneFails) {
+    InstallDesktopAds(DesktopAdMode::Reward);
+    sdk = SDKBinding::Get();  // the adapters, with no library started
+    OpenLoading();
+    Seconds(6.0f);
+    EXPECT_FALSE(DesktopAdNetwork::started());
+    EXPECT_FALSE(sdk->VideoIsAvaliable());
+    ASSERT_TRUE(sdk->PlayVideo([this](bool ok) { answers.push_back(ok); }));
+    ASSERT_TRUE(sdk->PlayInter([this](bool ok) { answers.push_back(ok); }));
+    EXPECT_TRUE(sdk->ShowBanner());  // taken, and nothing comes of it
+    Seconds(2.0f);
+    EXPECT_FALSE(DesktopAdNetwork::VideoShowing());
+    EXPECT_FALSE(DesktopAdNetwork::InterShowing());
+    EXPECT_FALSE(DesktopAdNetwork::BannerShowing());
+    EXPECT_EQ(answers, (std::vector<bool>{false, false, false}));  // the video; the interstitial's show and load
+}
+
 TEST_F(AdNetworkTest, ACallToAClassNobodyServesIsAnErrorOfTheBridge) {
     EXPECT_THROW(AndroidBridge::CallStatic("com.example.Nothing", "run"), engine::platform::AndroidJavaException);
     InstallDesktopAds(DesktopAdMode::Reward);
