@@ -63,6 +63,9 @@ TEST_F(CatalogueLevelPlayTest, StepsWithoutAToolArePassedOverAndTheLevelPaysNoth
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
+        // Every kind of the catalogue has its template: this test's content
+        // puts an unreadable one in front of the game's.
+        WriteContent(std::string("Prefab/Tool/") + engine::EnumName(c.missing) + ".prefab", "not a template");
         GameData::CoinFloat = 40;
         LevelItem* level = Start(c.level);
         ASSERT_NE(level, nullptr);
