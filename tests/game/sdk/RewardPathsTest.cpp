@@ -197,3 +197,31 @@ INSTANTIATE_TEST_SUITE_P(Video, RewardPaths,
 
 }  // namespace
 }  // namespace salon
+
+namespace salon {
+namespace {
+
+// Without an ad network in the services configuration nothing is logged as
+// played; the interstitial's pacing still counts from the request.
+class NoAdNetwork : public SceneTest {};
+
+TEST_F(NoAdNetwork, NothingIsLoggedAsPlayedAndThePacingCountsFromTheRequest) {
+    WriteContent("Configs/SDKConfig.json", R"({"allState": [{"sdkName": "Umeng", "selected": true}]})");
+    WriteCatalogue({{"KoreaGirlFace", true, false}, {"KoreaGirlFace", false, false}});
+    WriteFace("KoreaGirlFace");
+    GameData::EventLevelId = 2;
+    engine::DateTime::SetNowForTests(engine::DateTime(2026, 3, 1, 12, 0, 0));
+    OpenMakeOver();
+    UIManager* ui = UIManager::instance.get();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_FALSE(SDKBinding::Get()->bannerAdsManager);
+    engine::Debug::Capture log;
+    ui->StartGameBtnClick();
+    ui->ShowResultUI(true, false);
+    EXPECT_FALSE(log.Contains("播放Banner广告"));
+    EXPECT_FALSE(log.Contains("播放旧版广告"));
+    EXPECT_EQ(PlayerPrefs::GetString("LastDateTime"), "2026-03-01 12:01:40");
+}
+
+}  // namespace
+}  // namespace salon
