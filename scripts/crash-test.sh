@@ -3,8 +3,9 @@
 # one data folder, and checks after each kill that nothing was lost:
 #   scripts/crash-test.sh N [DATA_DIR]
 # - the preference store passes sqlite's integrity check;
-# - the level reached (LevelId, and CurrentLevel, which counts on when the
-#   catalogue starts again) and the coins never go back;
+# - the levels played (EventLevelId, which counts on when the catalogue
+#   starts again), the level reached (LevelId, back only when the catalogue
+#   starts again) and the coins never go back;
 # - the album list is whole JSON, keeps every photo it listed, and no damaged
 #   list was ever set aside.
 # Uses build/salon (./test.sh builds it); SALON=path picks another.
@@ -68,8 +69,8 @@ for i in $(seq 1 "$N"); do
     check=$(sqlite3 "$DATA/prefs.sqlite" "PRAGMA integrity_check" 2>&1 || true)
     [ "$check" = "ok" ] || fail "the preference store is damaged: $check"
   fi
-  newLevel=$(pref LevelId) newCurrent=$(pref CurrentLevel) newCoins=$(pref CoinFloat)
-  less "$newCurrent" "$current" && fail "CurrentLevel went back from $current to $newCurrent"
+  newLevel=$(pref LevelId) newCurrent=$(pref EventLevelId) newCoins=$(pref CoinFloat)
+  less "$newCurrent" "$current" && fail "EventLevelId went back from $current to $newCurrent"
   if less "$newLevel" "$level" && ! less "$current" "$newCurrent"; then
     fail "LevelId went back from $level to $newLevel"
   fi
@@ -82,5 +83,5 @@ for i in $(seq 1 "$N"); do
   level=$newLevel current=$newCurrent coins=$newCoins photos=$newPhotos
 done
 echo "crash test: $N runs ($killed killed, $finished ended by themselves); store whole;" \
-  "LevelId $level, CurrentLevel $current, coins $coins, $(wc -w <<< "$photos") album photos; nothing went back"
+  "LevelId $level, EventLevelId $current, coins $coins, $(wc -w <<< "$photos") album photos; nothing went back"
 rm -rf "$DATA"
