@@ -6,8 +6,13 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Time.h"
+#include "engine/io/DateTime.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "game/LMSDKPackage/Scripts/SDKFramework/SDKBinding.h"
+#include "game/core/GameData.h"
 #include "game/core/GameManager.h"
+#include "game/core/PrefKeys.h"
 #include "game/core/LevelItem.h"
 #include "game/core/TattonFaceItem.h"
 #include "game/meta/XLocalization.h"
@@ -117,7 +122,8 @@ void GameUI::InitTattonFace(const DressUp& dressUp, bool isColor, ToolMode tool)
         item->_gameUI = self;
         item->TattonId = option.Id;
         item->ClearClick();
-        SetShown(item->VideoImage, option.isVideo);
+        SetShown(item->VideoImage,
+                 option.isVideo && engine::PlayerPrefs::GetInt(VideoUnlockKey(tool, option.Id), 0) != 1);
         if (list.isBack) {
             if (item->image) item->image->gameObject()->SetActive(false);
             SetShown(item->_BKGround, true);
@@ -178,7 +184,47 @@ DressUp* GameUI::LevelList(LevelItem* level) const {
     return nullptr;
 }
 
+std::string GameUI::VideoUnlockKey(ToolMode tool, int Id) {
+    return "Dress" + std::string(engine::EnumName(tool)) + std::to_string(Id) + "isVideoUnlock";
+}
+
+bool GameUI::AskVideoFor(int Id) {
+    const auto option = std::find_if(_tattoos.begin(), _tattoos.end(), [Id](const Tattoos& t) { return t.Id == Id; });
+    if (option == _tattoos.end() || !option->isVideo) return false;
+    const ToolMode tool = toolMode;
+    if (engine::PlayerPrefs::GetInt(VideoUnlockKey(tool, Id), 0) == 1) return false;
+    // A video-locked option is put on once a rewarded video has unlocked it;
+    // it stays unlocked, whatever the video reports later.
+    engine::Ref<GameUI> self(this);
+    SDKBinding* sdk = SDKBinding::Get();
+    const bool asked = sdk && sdk->PlayVideo(
+                                  [self, tool, Id](bool ok) {
+                                      GameUI* ui = self.get();
+                                      const std::string key = VideoUnlockKey(tool, Id);
+                                      if (!ok || engine::PlayerPrefs::GetInt(key, 0) == 1) {
+                                          if (!ok && ui) ui->ClearTattonItemClick();
+                                          return;
+                                      }
+                                      engine::PlayerPrefs::SetInt(key, 1);
+                                      if (GameData::AdsModeIsNew)
+                                          engine::PlayerPrefs::SetInt(PrefKeys::ThisLevelJumpAds, 1);
+                                      else
+                                          GameData::SetLastDateTime(engine::DateTime::Now().AddSeconds(GameData::AdsTime));
+                                      // Put on at once if its list is still the one open.
+                                      if (ui && ui->toolMode == tool && ui->TattonFaceList &&
+                                          ui->TattonFaceList->activeInHierarchy())
+                                          ui->ClickTattonFace(Id);
+                                  },
+                                  "奖励_妆容选项");
+    if (!asked) {
+        Debug::Log("Style option " + std::to_string(Id) + " needs a video and none can be shown");
+        ClearTattonItemClick();
+    }
+    return true;
+}
+
 void GameUI::ClickTattonFace(int Id) {
+    if (AskVideoFor(Id)) return;
     SlideList(false);
     LevelItem* level = Level();
     // The options as opened: a pick that steps the level back reopens (and

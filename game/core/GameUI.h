@@ -80,8 +80,11 @@ public:
     // --- the style chooser ---
     // Opens the list of `dressUp` for the tool kind `tool`, one button per option.
     void InitTattonFace(const DressUp& dressUp, bool isColor, ToolMode tool);
-    // The player picked option `Id` of the open list.
+    // The player picked option `Id` of the open list. A video-locked option
+    // asks for a rewarded video first and is put on when it rewards.
     void ClickTattonFace(int Id);
+    // "Dress" + tool + Id + "isVideoUnlock": 1 once a video unlocked the option.
+    static std::string VideoUnlockKey(ToolMode tool, int Id);
     // Shows the colours of a colouring option.
     void InitTattonColor(const Tattoos& option);
     // Clears every option's selection mark.
@@ -96,6 +99,12 @@ public:
 
     // Hides the style list (the next-tool button takes its place).
     void HideTattonList();
+
+private:
+    // Asks for the video of a locked option; false when the option is free to pick.
+    bool AskVideoFor(int Id);
+
+public:
 
     // The list is open and up (not slid down to its handle).
     bool IsTattonListShown() const;

@@ -220,7 +220,7 @@ TEST_F(StyleChooserTest, TheToolOpensItsListAndAPickedOptionIsWhatItPaints) {
         int pick;
     };
     const Case cases[] = {{"the brow pencil of the first face's last level", 9, ToolMode::EyebrowPencil, 2},
-                          {"the eye shadow of its ambience level", 7, ToolMode::EyeShadow, 3}};
+                          {"the eye shadow of its ambience level", 7, ToolMode::EyeShadow, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Play(c.levelId);
@@ -357,10 +357,14 @@ TEST_F(StyleChooserTest, EveryCatalogueLevelWithAStyleListOffersItAndGoesOnAfter
         ASSERT_TRUE(RunUntil([&] { return chooser->IsTattonListReady(); }, 4.0f)) << "the list comes up";
         EXPECT_EQ(chooser->toolMode, mode);
         EXPECT_TRUE(mask->ShowDressUpUI);
-        ASSERT_FALSE(chooser->tattonFaceItems.empty());
-        Tap(chooser->tattonFaceItems.front()->gameObject());
+        // The first option free to pick (a video-locked one asks for a video first).
+        TattonFaceItem* free = nullptr;
+        for (const auto& item : chooser->tattonFaceItems)
+            if (item && !free && !(item->VideoImage && item->VideoImage->activeSelf())) free = item.get();
+        ASSERT_NE(free, nullptr);
+        Tap(free->gameObject());
         EXPECT_FALSE(mask->ShowDressUpUI) << "the tool goes on";
-        EXPECT_EQ(mask->TattonId, "-" + std::to_string(chooser->tattonFaceItems.front()->TattonId));
+        EXPECT_EQ(mask->TattonId, "-" + std::to_string(free->TattonId));
     }
     EXPECT_GE(levelsWithLists, 20);
 }

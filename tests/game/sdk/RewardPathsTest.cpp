@@ -1,6 +1,6 @@
 // Every reward of a rewarded video, judged on the answers the video adapter
 // passes on, in any order: the double reward of the result screen, a store
-// card's free upgrade and a skin unlocked by video. The adapter is the real
+// card's free upgrade, a skin and a style option unlocked by video. The adapter is the real
 // one; the test plays the ad library's messages to it.
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "game/LMSDKPackage/Scripts/SDKFramework/SDKBinding.h"
 #include "game/LMSDKPackage/Scripts/SDKFramework/SDKSetup.h"
 #include "game/core/GameData.h"
+#include "game/core/GameUI.h"
 #include "game/core/UIManager.h"
 #include "game/meta/CosmeticAppearance.h"
 #include "game/meta/SkinUI.h"
@@ -29,7 +30,7 @@ namespace {
 using engine::GameObject;
 using engine::PlayerPrefs;
 
-enum class Path { DoubleReward, StoreCard, Skin };
+enum class Path { DoubleReward, StoreCard, Skin, StyleOption };
 
 // Wakes with a section's upgrade effect and notes the section's video flag
 // as it is then: the cards are drawn again during the upgrade.
@@ -46,6 +47,7 @@ const char* PathName(Path p) {
         case Path::DoubleReward: return "DoubleReward";
         case Path::StoreCard: return "StoreCard";
         case Path::Skin: return "Skin";
+        case Path::StyleOption: return "StyleOption";
     }
     return "";
 }
@@ -183,11 +185,29 @@ TEST_P(RewardPaths, PayOnlyForARewardAndOnlyOnce) {
             EXPECT_EQ(card->video->activeSelf(), !rewarded);  // the card shows what it is now
             break;
         }
+        case Path::StyleOption: {
+            // A style list whose second option is locked behind a video.
+            auto* chooser = GameObject::Create("GameUI")->AddComponent<GameUI>();
+            chooser->toolMode = ToolMode::EyeShadow;
+            for (int id : {1, 2}) {
+                Tattoos option;
+                option.Id = id;
+                option.isVideo = id == 2;
+                chooser->_tattoos.push_back(option);
+            }
+            const std::string key = GameUI::VideoUnlockKey(ToolMode::EyeShadow, 2);
+            EXPECT_EQ(key, "DressEyeShadow2isVideoUnlock");
+            chooser->ClickTattonFace(2);
+            Play(order);
+            EXPECT_EQ(PlayerPrefs::GetInt(key, 0), rewarded ? 1 : 0);
+            EXPECT_EQ(PlayerPrefs::HasKey("LastDateTime"), rewarded);
+            break;
+        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Video, RewardPaths,
-                         ::testing::Combine(::testing::Values(Path::DoubleReward, Path::StoreCard, Path::Skin),
+                         ::testing::Combine(::testing::Values(Path::DoubleReward, Path::StoreCard, Path::Skin, Path::StyleOption),
                                             ::testing::Values(Order::Reward, Order::Fail, Order::RewardThenFail,
                                                               Order::CloseEarly, Order::FailThenReward)),
                          [](const auto& info) {
