@@ -5,7 +5,8 @@
 # - the preference store passes sqlite's integrity check;
 # - the levels played (EventLevelId, which counts on when the catalogue
 #   starts again), the level reached (LevelId, back only when the catalogue
-#   starts again) and the coins never go back;
+#   starts again) and the coins never go back (save in a run where the bot
+#   was on a screen that sells for coins: the store, the skins, the dress-up);
 # - the album list is whole JSON, keeps every photo it listed, and no damaged
 #   list was ever set aside.
 # Uses build/salon (./test.sh builds it); SALON=path picks another.
@@ -47,7 +48,8 @@ killed=0 finished=0
 for i in $(seq 1 "$N"); do
   # 0.3 s to 6 s: the start, the middle of a level, its result and saving.
   delay=$(awk -v r="$RANDOM" 'BEGIN { printf "%.2f", 0.3 + (r % 5700) / 1000 }')
-  "$SALON" --autoplay --levels all --data "$DATA" --seed "$i" > "$DATA/run-$i.log" 2>&1 &
+  # Line by line, so what the bot said before the kill is all in the log.
+  stdbuf -oL -eL "$SALON" --autoplay --levels all --data "$DATA" --seed "$i" > "$DATA/run-$i.log" 2>&1 &
   pid=$!
   sleep "$delay"
   if kill -9 "$pid" 2> /dev/null; then
@@ -63,6 +65,8 @@ for i in $(seq 1 "$N"); do
       fail "the game ended by itself with status $status"
     fi
   fi
+  shopped=0
+  grep -qE "^autoplay: on the (store|skins|dress-up) screen" "$DATA/run-$i.log" && shopped=1
   rm -f "$DATA/run-$i.log"
 
   if [ -f "$DATA/prefs.sqlite" ]; then
@@ -74,7 +78,9 @@ for i in $(seq 1 "$N"); do
   if less "$newLevel" "$level" && ! less "$current" "$newCurrent"; then
     fail "LevelId went back from $level to $newLevel"
   fi
-  less "$newCoins" "$coins" && fail "the coins went back from $coins to $newCoins"
+  if less "$newCoins" "$coins" && [ "$shopped" -eq 0 ]; then
+    fail "the coins went back from $coins to $newCoins in a run that bought nothing"
+  fi
   newPhotos=$(listed) || fail "the album list is not whole JSON"
   for p in $photos; do
     grep -qxF "$p" <<< "$newPhotos" || fail "the album lost $p"
