@@ -191,6 +191,14 @@ void DestroyObjectNow(GameObject* go) {
         }
         if (!called) break;
     }
+#ifndef NDEBUG
+    // Nothing leaves unannounced: every component was disabled and told of its end.
+    objects.clear();
+    CollectSubtree(go, objects);
+    for (GameObject* g : objects)
+        for (const auto& c : g->components())
+            assert(!c->internal().enableCalled && c->internal().destroyCalled && "freed without OnDisable/OnDestroy");
+#endif
     auto owned = GameObject::Access::Detach(go);
     owned.reset();  // frees the subtree; each component leaves the engine's lists
 }
