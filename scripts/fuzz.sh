@@ -20,23 +20,25 @@ SAN="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-fram
 build_clang() {
   BUILD=${SALON_FUZZ_BUILD:-$ROOT/build-fuzz}
   command -v clang++ > /dev/null || return 1
+  mkdir -p "$BUILD"
   cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DSALON_BUILD_FUZZ=ON -DSALON_BUILD_TESTS=OFF -DSALON_BUILD_BENCH=OFF \
     -DCMAKE_C_FLAGS="-fsanitize=fuzzer-no-link $SAN" -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link $SAN" \
-    -DCMAKE_EXE_LINKER_FLAGS="$SAN" > "$BUILD.configure.log" 2>&1 || return 1
-  cmake --build "$BUILD" -j"$JOBS" --target "${TARGETS[@]/#/fuzz_}" > "$BUILD.build.log" 2>&1 || {
-    tail -n 30 "$BUILD.build.log"
+    -DCMAKE_EXE_LINKER_FLAGS="$SAN" > "$BUILD/configure.log" 2>&1 || return 1
+  cmake --build "$BUILD" -j"$JOBS" --target "${TARGETS[@]/#/fuzz_}" > "$BUILD/build.log" 2>&1 || {
+    tail -n 30 "$BUILD/build.log"
     return 1
   }
 }
 
 build_gcc() {
   BUILD=${SALON_FUZZ_GCC_BUILD:-$ROOT/build-fuzz-gcc}
+  mkdir -p "$BUILD"
   cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DSALON_BUILD_FUZZ=ON -DSALON_BUILD_TESTS=OFF -DSALON_BUILD_BENCH=OFF \
-    -DCMAKE_C_FLAGS="$SAN" -DCMAKE_CXX_FLAGS="$SAN" -DCMAKE_EXE_LINKER_FLAGS="$SAN" > "$BUILD.configure.log"
+    -DCMAKE_C_FLAGS="$SAN" -DCMAKE_CXX_FLAGS="$SAN" -DCMAKE_EXE_LINKER_FLAGS="$SAN" > "$BUILD/configure.log"
   cmake --build "$BUILD" -j"$JOBS" --target "${TARGETS[@]/#/fuzz_}"
 }
 

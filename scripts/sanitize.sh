@@ -20,12 +20,13 @@ if [ "$mode" != "--run-only" ]; then
   # The benchmarks prove speed, which a sanitized build does not measure.
   # -O1 keeps the sanitized suite quick; line tables alone (-g1) are enough
   # for the reports' stacks and keep the build and its links short.
+  mkdir -p "$BUILD"
   cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Debug -DSALON_BUILD_BENCH=OFF \
     -DSALON_PRECOMPILED_HEADERS=ON \
     -DCMAKE_C_FLAGS_DEBUG="-g1" -DCMAKE_CXX_FLAGS_DEBUG="-g1" \
     -DCMAKE_C_FLAGS="$FLAGS -O1" -DCMAKE_CXX_FLAGS="$FLAGS -O1" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-    -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" > "$BUILD.configure.log"
+    -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" > "$BUILD/configure.log"
   cmake --build "$BUILD" -j"$JOBS"
 fi
 [ "$mode" = "--build-only" ] && exit 0
