@@ -16,21 +16,6 @@ using engine::platform::DesktopAdNetwork;
 
 namespace {
 
-// A control tapped again only when it is still there after a while.
-class Again {
-public:
-    void Tap(Autoplay& bot, GameObject* control, float wait) {
-        if (control == last_.get() && engine::Time::unscaledTime - at_ < wait) return;
-        if (!TapControl(bot, control)) return;
-        last_ = control;
-        at_ = engine::Time::unscaledTime;
-    }
-
-private:
-    engine::Ref<GameObject> last_;
-    float at_ = -100.0f;
-};
-
 class PrivacyPanel : public ScreenStrategy {
 public:
     const char* Name() const override { return "privacy policy"; }
@@ -40,12 +25,12 @@ public:
         bot.SetScreen(Name());
         bot.bot().finger().Release();
         bot.NoteProgress(Name());
-        if (GameObject* agree = FindActiveButton(policy->webLayer.get(), {"PrivacyAgree"})) again_.Tap(bot, agree, 1.0f);
+        if (GameObject* agree = FindActiveButton(policy->webLayer.get(), {"PrivacyAgree"})) retap_.Tap(bot, agree, 1.0f);
         return true;
     }
 
 private:
-    Again again_;
+    Retap retap_;
 };
 
 class AdPanels : public ScreenStrategy {
@@ -62,17 +47,17 @@ public:
         bot.SetScreen(screen);
         bot.bot().finger().Release();
         if (DesktopAdNetwork::ExitShowing()) {
-            if (GameObject* stay = FindActiveButton(panels, {"ExitStay"})) again_.Tap(bot, stay, 1.0f);
+            if (GameObject* stay = FindActiveButton(panels, {"ExitStay"})) retap_.Tap(bot, stay, 1.0f);
             return true;
         }
         // A video is watched to its reward: its close button shows only then.
         bot.NoteProgress(std::string(screen) + " " + std::to_string(static_cast<int>(DesktopAdNetwork::VideoSecondsLeft())));
-        if (GameObject* close = FindActiveButton(panels, {"AdClose"})) again_.Tap(bot, close, 1.0f);
+        if (GameObject* close = FindActiveButton(panels, {"AdClose"})) retap_.Tap(bot, close, 1.0f);
         return true;
     }
 
 private:
-    Again again_;
+    Retap retap_;
 };
 
 }  // namespace

@@ -19,23 +19,6 @@ namespace {
 
 bool Shown(const GameObject* go) { return go && go->activeInHierarchy(); }
 
-// A control tapped once, then again only if it is still there a while later.
-class Once {
-public:
-    // Whether the finger went down this time.
-    bool Tap(Autoplay& bot, GameObject* control, float again) {
-        if (control == last_.get() && engine::Time::time - at_ < again) return false;
-        if (!TapControl(bot, control)) return false;
-        last_ = control;
-        at_ = engine::Time::time;
-        return true;
-    }
-
-private:
-    engine::Ref<GameObject> last_;
-    float at_ = -100.0f;
-};
-
 class DressUp : public ScreenStrategy {
 public:
     const char* Name() const override { return "dress-up"; }
@@ -90,7 +73,7 @@ public:
         // A stage whose pieces all stay locked is left as it is after a few tries.
         if (pick && tries_ < kTries) {
             bot.SetWorking(std::string(pick->dressUpInfo.UnclockCoin > 0 ? "buy " : "wear ") + pick->gameObject()->name);
-            if (once_.Tap(bot, pick->gameObject(), 1.0f)) {
+            if (retap_.Tap(bot, pick->gameObject(), 1.0f)) {
                 if (pick->dressUpInfo.UnclockCoin > 0) bought_ = true;
                 ++tries_;
             }
@@ -100,7 +83,7 @@ public:
         if (!next) next = FindActiveButton(screen, {"NextBtn"});
         if (next) {
             bot.SetWorking("dress-up: on from stage " + std::to_string(stage_));
-            once_.Tap(bot, next, 1.5f);
+            retap_.Tap(bot, next, 1.5f);
         }
         return true;
     }
@@ -110,7 +93,7 @@ private:
     bool bought_ = false;
     int stage_ = -1;
     int tries_ = 0;
-    Once once_;
+    Retap retap_;
 };
 
 class OrnamentCollection : public ScreenStrategy {
@@ -124,12 +107,12 @@ public:
         if (!close) return false;
         bot.SetScreen(Name());
         bot.bot().finger().Release();
-        once_.Tap(bot, close, 2.0f);
+        retap_.Tap(bot, close, 2.0f);
         return true;
     }
 
 private:
-    Once once_;
+    Retap retap_;
 };
 
 }  // namespace

@@ -32,6 +32,14 @@ GameObject* FindActiveButton(GameObject* root, const std::vector<std::string>& n
     return nullptr;
 }
 
+bool Retap::Tap(Autoplay& bot, GameObject* control, float again) {
+    if (control == last_.get() && Time::unscaledTime - at_ < again) return false;
+    if (!TapControl(bot, control)) return false;
+    last_ = control;
+    at_ = Time::unscaledTime;
+    return true;
+}
+
 bool TapControl(Autoplay& bot, GameObject* control) {
     engine::Vector2 at;
     if (!control || !BotContext::TapPointOf(control, &at)) return false;
@@ -46,27 +54,6 @@ bool Shown(const engine::GameObject* go) { return go && go->activeInHierarchy();
 
 UIManager* Screens() { return UIManager::instance.get(); }
 
-// A control tapped once, then again only if its screen is still up after a
-// while (a tap during an animation may not take).
-class Retap {
-public:
-    bool Due(const GameObject* control, float again = 2.0f) {
-        if (control != last_.get() || Time::time - at_ >= again) return true;
-        return false;
-    }
-    void Did(GameObject* control) {
-        last_ = control;
-        at_ = Time::time;
-    }
-    void Tap(Autoplay& bot, GameObject* control, float again = 2.0f) {
-        if (!Due(control, again)) return;
-        if (TapControl(bot, control)) Did(control);
-    }
-
-private:
-    engine::Ref<GameObject> last_;
-    float at_ = -100.0f;
-};
 
 // The loading scene and scene changes: nothing to touch.
 class Loading : public ScreenStrategy {
@@ -185,10 +172,7 @@ public:
                                     options.size()];
                 taps_ = 0;
             }
-            if (retap_.Due(pick_.get(), 2.5f) && TapControl(bot, pick_.get())) {
-                retap_.Did(pick_.get());
-                ++taps_;
-            }
+            if (retap_.Tap(bot, pick_.get(), 2.5f)) ++taps_;
             return true;
         }
         if (!ToolWaitsForStyle() || !game->TattonBtn) return false;

@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class GameObject;
-}
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 
 namespace salon::autoplay {
 
@@ -30,5 +29,18 @@ std::vector<std::unique_ptr<ScreenStrategy>> ScreenStrategies();
 engine::GameObject* FindActiveButton(engine::GameObject* root, const std::vector<std::string>& names);
 // Taps a control where a press reaches it; false when it cannot be reached.
 bool TapControl(Autoplay& bot, engine::GameObject* control);
+
+// A control tapped once, then again only if it is still there after a while
+// (a tap during an animation or a cool-down may not take). Counted on the
+// unscaled clock, which runs on while an ad pauses the game.
+class Retap {
+public:
+    // Whether the finger went down this time.
+    bool Tap(Autoplay& bot, engine::GameObject* control, float again = 2.0f);
+
+private:
+    engine::Ref<engine::GameObject> last_;
+    float at_ = -100.0f;
+};
 
 }  // namespace salon::autoplay
