@@ -458,7 +458,9 @@ TEST_F(DressUpTest, OrnamentsOfTheAmbienceLeftOffLowerTheOutfitFigure) {
     ASSERT_NE(outfit, nullptr);
     EXPECT_EQ(outfit->textScore->text, "4");
     for (const salon::BlockScore& s : level->scores)
-        if (s.scoreBlock == salon::ScoreBlock::dress) EXPECT_TRUE(s.isAmbience);
+        if (s.scoreBlock == salon::ScoreBlock::dress) {
+            EXPECT_TRUE(s.isAmbience);
+        }
 }
 
 }  // namespace

@@ -199,8 +199,9 @@ TEST_F(AlbumTest, AListEntryIsShownOnlyWhenItNamesAPhotoOfTheDataFolder) {
         engine::Texture2D picture(4, 4);
         picture.Fill({200, 100, 50, 255});
         const std::vector<std::uint8_t> png = picture.EncodeToPNG();
-        if (c.dataID.rfind(data, 0) == 0 && c.dataID.find("..") == std::string::npos)
+        if (c.dataID.rfind(data, 0) == 0 && c.dataID.find("..") == std::string::npos) {
             ASSERT_TRUE(engine::File::WriteAllBytes(c.dataID, png)) << c.dataID;
+        }
         entries.push_back({{"dataID", c.dataID}, {"fileName", c.fileName}, {"bytes", png}});
     }
     std::ofstream(DataFile("ScreenshotDirectory.json"), std::ios::binary) << nlohmann::json{{"dataInfos", entries}}.dump(2);
