@@ -38,61 +38,31 @@ protected:
     // The game's face of that type, its own level runtime (with the face's
     // shape animations) the one in play.
     void UseFace(FaceType type) {
-        auto prefab = engine::Resources::TryLoad<GameObject>("Prefab/Face/" + std::string(engine::EnumName(type)));
-        ASSERT_TRUE(prefab);
-        GameObject* made = engine::Instantiate(prefab.get());
+        GameObject* made = UseGameFace(type);
         ASSERT_NE(made, nullptr);
-        rig = made->GetComponent<FaceSpritePath>();
-        ASSERT_NE(rig, nullptr);
-        rig->face = type;
-        face = made;
         played = made->GetComponent<LevelItem>();
         ASSERT_NE(played, nullptr);
         played->faceSpritePath = rig;
         played->faceType = type;
         played->eyes = eyes;
         gm->currentLevel = played;
-        gm->faceType = type;
     }
-
-    Correct* MakeTool(int toolId) {
-        auto prefab = engine::Resources::TryLoad<GameObject>("Prefab/Tool/Correct");
-        EXPECT_TRUE(prefab);
-        if (!prefab) return nullptr;
-        Transform* anchor = rig->GetToolPos(ToolMode::Correct, toolId);
-        if (!anchor) anchor = GameObject::Create("Anchor")->transform();
-        GameObject* made = engine::Instantiate(prefab.get(), anchor);
-        made->SetActive(false);
-        auto* tool = made->GetComponentInChildren<Correct>(true);
-        EXPECT_NE(tool, nullptr);
-        if (!tool) return nullptr;
-        EXPECT_EQ(tool->mode, ToolMode::Correct);
-        tool->ToolId = toolId;
-        tool->Init();
-        tool->EndToNext = true;
-        tool->SameTypeEnd = false;
-        return tool;
-    }
-
-    void ShowTool(ToolManager* tool) {
-        tool->gameObject()->SetActive(true);
-        for (int i = 0; i < 200 && tool->EnableMove; ++i) Frames(1);
-        Frames(26);  // the pause before the finger is followed
-    }
+    Correct* MakeTool(int toolId) { return MakeFromTemplate<Correct>(ToolMode::Correct, toolId); }
+    void ShowTool(ToolManager* tool) { ShowAndSettle(tool); }
 
     // The finger goes down on an open part of the screen and moves `steps`
     // frames by `step` pixels each; it stays down.
     void Press() {
-        pointer_ = {200.0f, 640.0f};
-        Down(kMouse, pointer_);
+        finger = {200.0f, 640.0f};
+        Down(kMouse, finger);
     }
     void Stroke(Vector2 step, int steps) {
         for (int i = 0; i < steps; ++i) {
-            pointer_ = pointer_ + step;
-            Move(kMouse, pointer_);
+            finger = finger + step;
+            Move(kMouse, finger);
         }
     }
-    void Lift() { Up(kMouse, pointer_); }
+    void Lift() { LiftFinger(); }
 
     float ScaleOf(const std::string& path) {
         Transform* t = face->transform()->Find(path);
@@ -100,7 +70,6 @@ protected:
     }
 
     LevelItem* played = nullptr;
-    Vector2 pointer_{};
 };
 
 TEST_F(CorrectTest, MovingTheFingerRightPlaysTheFeaturesToTheirCorrectedShapeInJustOverOneSecond) {

@@ -36,68 +36,14 @@ protected:
         ToolTest::TearDown();
     }
 
-    // The game's face of that type takes the place of the fixture's face.
-    void UseFace(FaceType type) {
-        auto prefab = engine::Resources::TryLoad<GameObject>("Prefab/Face/" + std::string(engine::EnumName(type)));
-        ASSERT_TRUE(prefab);
-        GameObject* made = engine::Instantiate(prefab.get());
-        ASSERT_NE(made, nullptr);
-        rig = made->GetComponent<FaceSpritePath>();
-        ASSERT_NE(rig, nullptr);
-        rig->face = type;
-        face = made;
-        level->faceSpritePath = rig;
-        level->faceType = type;
-        gm->faceType = type;
-    }
-
-    // The tool made from its template on the face's anchor and set up as the
-    // level sets up its tools (`before` runs on the copy first); hidden
-    // until ShowTool.
+    void UseFace(FaceType type) { ASSERT_NE(UseGameFace(type), nullptr); }
     Eyelash* MakeTool(int toolId, const std::function<void(GameObject*)>& before = {}) {
-        auto prefab = engine::Resources::TryLoad<GameObject>("Prefab/Tool/Eyelash");
-        EXPECT_TRUE(prefab);
-        if (!prefab) return nullptr;
-        Transform* anchor = rig->GetToolPos(ToolMode::Eyelash, toolId);
-        if (!anchor) anchor = GameObject::Create("Anchor")->transform();
-        GameObject* made = engine::Instantiate(prefab.get(), anchor);
-        made->SetActive(false);
-        auto* tool = made->GetComponentInChildren<Eyelash>(true);
-        EXPECT_NE(tool, nullptr);
-        if (!tool) return nullptr;
-        EXPECT_EQ(tool->mode, ToolMode::Eyelash);
-        if (before) before(made);
-        tool->ToolId = toolId;
-        tool->Init();
-        tool->EndToNext = true;
-        tool->SameTypeEnd = false;
-        return tool;
+        return MakeFromTemplate<Eyelash>(ToolMode::Eyelash, toolId, before);
     }
-
-    void ShowTool(ToolManager* tool) {
-        tool->gameObject()->SetActive(true);
-        for (int i = 0; i < 200 && tool->EnableMove; ++i) Frames(1);
-        Frames(26);  // the pause before the finger is followed
-    }
-
-    // Puts the finger on the tool and drags it toward `world` in short
-    // steps, until it is there or a sub-tool snaps on. The finger stays down.
-    void DragTo(ToolManager* tool, Vector3 world, int maxSteps = 400) {
-        pointer_ = ScreenOf(tool->transform()->position());
-        Down(kMouse, pointer_);
-        for (int i = 0; i < maxSteps && !tool->isDrag; ++i) {
-            Vector3 gap = world - tool->transform()->position();
-            gap.z = 0.0f;
-            if (gap.magnitude() < 0.01f) break;
-            // A pixel of finger moves the tool 0.01 world units (speed 5, 0.02 s).
-            Vector2 step{gap.x * 100.0f, gap.y * 100.0f};
-            const float len = step.magnitude();
-            if (len > 10.0f) step = step * (10.0f / len);
-            pointer_ = pointer_ + step;
-            Move(kMouse, pointer_);
-        }
-    }
-    void Lift() { Up(kMouse, pointer_); }
+    void ShowTool(ToolManager* tool) { ShowAndSettle(tool); }
+    // Drags the tool toward `world` until it is there or a sub-tool snaps on.
+    void DragTo(ToolManager* tool, Vector3 world, int maxSteps = 400) { DragToolTo(tool, world, 0.01f, 10.0f, maxSteps); }
+    void Lift() { LiftFinger(); }
 
     // Runs frames until `done` holds (at most `frames`).
     bool RunUntil(const std::function<bool()>& done, int frames = 150) {
@@ -110,7 +56,6 @@ protected:
         return t ? t->gameObject() : nullptr;
     }
 
-    Vector2 pointer_{};
 };
 
 // --- the row of sub-tools ---
@@ -308,7 +253,9 @@ TEST_F(EyelashTest, ASubToolWithNothingToWorkOnIsPassedOverAndTheRowGoesOn) {
         // Nothing is reported before the tool's step ...
         EXPECT_EQ(screens->nextBtnShown, 0);
         EXPECT_FALSE(tool->finished());
-        if (target) EXPECT_EQ(tool->TargetTranPos.get(), target);
+        if (target) {
+            EXPECT_EQ(tool->TargetTranPos.get(), target);
+        }
         ShowTool(tool);
         for (int sub = 0; sub < c.subTools; ++sub) {
             ASSERT_FALSE(tool->finished());

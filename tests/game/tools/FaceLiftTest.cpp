@@ -39,74 +39,27 @@ protected:
         ToolTest::TearDown();
     }
 
-    // The game's face of that type takes the place of the fixture's face.
-    void UseFace(FaceType type) {
-        auto prefab = engine::Resources::TryLoad<GameObject>("Prefab/Face/" + std::string(engine::EnumName(type)));
-        ASSERT_TRUE(prefab);
-        GameObject* made = engine::Instantiate(prefab.get());
-        ASSERT_NE(made, nullptr);
-        rig = made->GetComponent<FaceSpritePath>();
-        ASSERT_NE(rig, nullptr);
-        rig->face = type;
-        face = made;
-        level->faceSpritePath = rig;
-        level->faceType = type;
-        gm->faceType = type;
-    }
-
-    // The tool of that kind made from its template on the face's anchor, set
-    // up as the level sets up its tools; hidden until ShowTool.
+    void UseFace(FaceType type) { ASSERT_NE(UseGameFace(type), nullptr); }
+    // The tool of that kind from its template, set up as the level sets it up.
     FaceLift* MakeKind(ToolMode mode, int toolId = 0, bool endToNext = true, bool sameTypeEnd = false) {
-        auto prefab = engine::Resources::TryLoad<GameObject>("Prefab/Tool/" + std::string(engine::EnumName(mode)));
-        EXPECT_TRUE(prefab) << engine::EnumName(mode);
-        if (!prefab) return nullptr;
-        Transform* anchor = rig->GetToolPos(mode, toolId);
-        if (!anchor) anchor = GameObject::Create("Anchor")->transform();
-        GameObject* made = engine::Instantiate(prefab.get(), anchor);
-        made->SetActive(false);
-        auto* tool = made->GetComponentInChildren<FaceLift>(true);
-        EXPECT_NE(tool, nullptr);
+        FaceLift* tool = MakeFromTemplate<FaceLift>(mode, toolId);
         if (!tool) return nullptr;
-        EXPECT_EQ(tool->mode, mode);
-        tool->ToolId = toolId;
-        tool->Init();
         tool->EndToNext = endToNext;
         tool->SameTypeEnd = sameTypeEnd;
         return tool;
     }
-
-    void ShowTool(ToolManager* tool) {
-        tool->gameObject()->SetActive(true);
-        for (int i = 0; i < 200 && tool->EnableMove; ++i) Frames(1);
-        Frames(26);  // the pause before the finger is followed
-    }
-
-    // Puts the finger on the tool and drags it toward `world` in short
-    // steps, until it is there or it snaps on. The finger stays down.
-    void DragTo(ToolManager* tool, Vector3 world, int maxSteps = 400) {
-        pointer_ = ScreenOf(tool->transform()->position());
-        Down(kMouse, pointer_);
-        for (int i = 0; i < maxSteps && !tool->isDrag; ++i) {
-            Vector3 gap = world - tool->transform()->position();
-            gap.z = 0.0f;
-            if (gap.magnitude() < 0.02f) break;
-            // A pixel of finger moves the tool 0.01 world units (speed 5, 0.02 s).
-            Vector2 step{gap.x * 100.0f, gap.y * 100.0f};
-            const float len = step.magnitude();
-            if (len > 20.0f) step = step * (20.0f / len);
-            pointer_ = pointer_ + step;
-            Move(kMouse, pointer_);
-        }
-    }
+    void ShowTool(ToolManager* tool) { ShowAndSettle(tool); }
+    // Drags the tool toward `world` until it is there or it snaps on.
+    void DragTo(ToolManager* tool, Vector3 world, int maxSteps = 400) { DragToolTo(tool, world, 0.02f, 20.0f, maxSteps); }
     // Finger movement while the tool is held on its spot.
     void Wiggle(int frames) {
         for (int i = 0; i < frames; ++i) {
-            pointer_.x += (i % 2 == 0) ? 6.0f : -6.0f;
-            Move(kMouse, pointer_);
+            finger.x += (i % 2 == 0) ? 6.0f : -6.0f;
+            Move(kMouse, finger);
         }
     }
     void Hold(int frames) {
-        for (int i = 0; i < frames; ++i) Move(kMouse, pointer_);
+        for (int i = 0; i < frames; ++i) Move(kMouse, finger);
     }
     // Works the tool on its spot (rubbing for the clip, holding for the
     // others) until it has ended; whether it did.
@@ -142,7 +95,6 @@ protected:
     // The end reports the tool made.
     int Reports() const { return screens->nextBtnShown + static_cast<int>(screens->nextToolClicks.size()); }
 
-    Vector2 pointer_{};
 };
 
 // --- the main path of every kind ---
@@ -192,7 +144,7 @@ TEST_P(FaceLiftKinds, TheToolSnapsOntoItsSpotDoesItsWorkAndReportsTheEndOnce) {
             relay->SuccessTool();
             relay->FaceLiftTighten();
         }
-    Up(kMouse, pointer_);
+    Up(kMouse, finger);
     Frames(10);
     EXPECT_EQ(Reports(), 1);
     EXPECT_EQ(icon->_current, c.iconAfter);
@@ -398,7 +350,7 @@ TEST_F(FaceLiftTest, PliersPutAwayLeaveTheToothWithTheFaceOutIfPulledElseInItsPl
         EXPECT_LT(Vector3::Distance(tooth->localPosition(), at), 1e-4f);
         EXPECT_FLOAT_EQ(tooth->localEulerAngles().z, 0.0f);
         EXPECT_EQ(tooth->gameObject()->activeSelf(), !pulled);
-        Up(kMouse, pointer_);
+        Up(kMouse, finger);
     }
 }
 

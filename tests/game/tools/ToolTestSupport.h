@@ -4,6 +4,7 @@
 // tool-bar icons, the level runtime with its face rig and eyes, stand-in
 // main screens that record what the tools ask of them, and a small tool that
 // runs the drag loop when shown and records its gesture hooks.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Lifetime.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
 #include "game/core/FaceSpritePath.h"
 #include "game/core/GameManager.h"
@@ -144,9 +147,71 @@ protected:
         return tool;
     }
 
+    // The game's face of that type takes the place of the fixture's face.
+    engine::GameObject* UseGameFace(FaceType type) {
+        auto prefab = engine::Resources::TryLoad<engine::GameObject>("Prefab/Face/" + std::string(engine::EnumName(type)));
+        EXPECT_TRUE(prefab) << engine::EnumName(type);
+        if (!prefab) return nullptr;
+        engine::GameObject* made = engine::Instantiate(prefab.get());
+        FaceSpritePath* faceRig = made ? made->GetComponent<FaceSpritePath>() : nullptr;
+        EXPECT_NE(faceRig, nullptr);
+        if (!faceRig) return nullptr;
+        rig = faceRig;
+        rig->face = type;
+        face = made;
+        level->faceSpritePath = rig;
+        level->faceType = type;
+        gm->faceType = type;
+        return made;
+    }
+
+    // The tool of that kind made from its template "Prefab/Tool/<kind>" on
+    // the face's anchor and set up as the level sets up its tools (`before`
+    // runs on the copy first); hidden until shown.
+    template <class T>
+    T* MakeFromTemplate(ToolMode mode, int toolId = 0, const std::function<void(engine::GameObject*)>& before = {}) {
+        auto prefab = engine::Resources::TryLoad<engine::GameObject>("Prefab/Tool/" + std::string(engine::EnumName(mode)));
+        EXPECT_TRUE(prefab) << engine::EnumName(mode);
+        if (!prefab) return nullptr;
+        engine::Transform* anchor = rig->GetToolPos(mode, toolId);
+        if (!anchor) anchor = engine::GameObject::Create("Anchor")->transform();
+        engine::GameObject* made = engine::Instantiate(prefab.get(), anchor);
+        made->SetActive(false);
+        T* tool = made->GetComponentInChildren<T>(true);
+        EXPECT_NE(tool, nullptr);
+        if (!tool) return nullptr;
+        EXPECT_EQ(tool->mode, mode);
+        if (before) before(made);
+        tool->ToolId = toolId;
+        tool->Init();
+        tool->EndToNext = true;
+        tool->SameTypeEnd = false;
+        return tool;
+    }
+
+    // Puts the finger on the tool and drags it toward `world` in steps of at
+    // most `maxStep` pixels, until it is within `arrive` world units or held
+    // on its target. The finger stays down (LiftFinger lifts it).
+    void DragToolTo(ToolManager* tool, engine::Vector3 world, float arrive, float maxStep, int maxSteps = 400) {
+        finger = ScreenOf(tool->transform()->position());
+        Down(kMouse, finger);
+        for (int i = 0; i < maxSteps && !tool->isDrag; ++i) {
+            engine::Vector3 gap = world - tool->transform()->position();
+            gap.z = 0.0f;
+            if (gap.magnitude() < arrive) break;
+            // A pixel of finger moves the tool 0.01 world units (speed 5, 0.02 s).
+            engine::Vector2 step{gap.x * 100.0f, gap.y * 100.0f};
+            const float len = step.magnitude();
+            if (len > maxStep) step = step * (maxStep / len);
+            finger = finger + step;
+            Move(kMouse, finger);
+        }
+    }
+    void LiftFinger() { Up(kMouse, finger); }
+
     // Shows the tool and runs it until it has slid in and the start pause
     // is over (it then follows the finger).
-    void ShowAndSettle(ProbeTool* tool) {
+    void ShowAndSettle(ToolManager* tool) {
         tool->gameObject()->SetActive(true);
         for (int i = 0; i < 200 && tool->EnableMove; ++i) Frames(1);
         Frames(26);  // the 0.5 s pause before the finger is followed
@@ -187,6 +252,7 @@ protected:
     Eyes* eyes = nullptr;
     EyeBase* eyeBase = nullptr;
     FakeScreens* screens = nullptr;
+    engine::Vector2 finger{};  // where DragToolTo left the finger
 };
 
 }  // namespace salon::testing
