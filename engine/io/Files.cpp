@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <system_error>
 
 #include "engine/core/Debug.h"
+#include "engine/io/DateTime.h"
 
 namespace engine {
 namespace {
@@ -151,6 +153,23 @@ bool File::WriteAllBytes(const fs::path& path, const void* data, std::size_t siz
 bool File::Exists(const fs::path& path) {
     std::error_code ec;
     return fs::is_regular_file(path, ec);
+}
+
+std::optional<fs::path> File::MoveAside(const fs::path& path, std::string* why) {
+    const DateTime now = DateTime::Now();
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(), now.Hour(),
+                  now.Minute(), now.Second());
+    const std::string base = path.string() + ".corrupt-" + stamp;
+    std::string target = base;
+    std::error_code ec;
+    for (int n = 2; fs::exists(fs::symlink_status(target, ec)); ++n) target = base + "-" + std::to_string(n);
+    fs::rename(path, target, ec);
+    if (ec) {
+        if (why) *why = ec.message();
+        return std::nullopt;
+    }
+    return fs::path(target);
 }
 
 bool File::Delete(const fs::path& path) {

@@ -54,6 +54,10 @@ public:
     // Removes the file; true when no file is there afterwards (also when
     // there was none). A failure is logged.
     static bool Delete(const std::filesystem::path& path);
+    // Keeps a damaged file aside: renames it to "<file>.corrupt-<date-time>"
+    // (with "-2", "-3"... when that name is taken, never over another file).
+    // The new name, or nullopt with `why` set when it cannot be moved.
+    static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::string* why = nullptr);
 };
 
 class Directory {

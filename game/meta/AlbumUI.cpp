@@ -1,7 +1,6 @@
 #include "game/meta/AlbumUI.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -10,7 +9,6 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Lifetime.h"
-#include "engine/io/DateTime.h"
 #include "engine/io/Files.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
@@ -71,14 +69,6 @@ std::optional<ParsedAlbum> ParseAlbum(const std::string& text) {
 }
 
 bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
-
-std::string Stamp() {
-    const engine::DateTime now = engine::DateTime::Now();
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(), now.Hour(),
-                  now.Minute(), now.Second());
-    return buf;
-}
 
 }  // namespace
 
@@ -149,11 +139,10 @@ bool ScreenshotDirectory::Read() {
         return true;
     }
     // Kept aside, never overwritten: the player's photos may still be in it.
-    const std::string aside = file + ".corrupt-" + Stamp();
-    std::error_code ec;
-    fs::rename(file, aside, ec);
+    std::string why;
+    const auto aside = engine::File::MoveAside(file, &why);
     Debug::LogWarning("Album list " + file + " is not readable; " +
-                      (ec ? "left as it is (" + ec.message() + ")" : "kept as " + aside) + "; starting an empty album");
+                      (aside ? "kept as " + aside->string() : "left as it is (" + why + ")") + "; starting an empty album");
     mydata = {};
     return true;
 }

@@ -1,35 +1,22 @@
 #include "game/special/SpecialLevelDeploy.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Lifetime.h"
-#include "engine/io/DateTime.h"
 #include "engine/io/Files.h"
 #include "engine/resources/Resources.h"
 
 namespace salon {
 
 using engine::Debug;
-namespace fs = std::filesystem;
 
 namespace {
 
 void SetLog(std::string* log, std::string text) {
     if (log) *log = std::move(text);
-}
-
-std::string Stamp() {
-    const engine::DateTime now = engine::DateTime::Now();
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(), now.Hour(),
-                  now.Minute(), now.Second());
-    return buf;
 }
 
 // The saved groups of a state file's text, or none (with `why`) when it is
@@ -77,11 +64,10 @@ std::optional<std::vector<SpecialLevelStruct>> ParseStates(const std::string& te
 
 // Moves a damaged state file aside, never deleting what the player had.
 void KeepAside(const std::string& file, const std::string& why) {
-    const std::string aside = file + ".corrupt-" + Stamp();
-    std::error_code ec;
-    fs::rename(file, aside, ec);
+    std::string failed;
+    const auto aside = engine::File::MoveAside(file, &failed);
     Debug::LogWarning("Mini-game states " + file + ": " + why + "; " +
-                      (ec ? "left as it is (" + ec.message() + ")" : "kept as " + aside) +
+                      (aside ? "kept as " + aside->string() : "left as it is (" + failed + ")") +
                       "; the configuration's states stand");
 }
 
@@ -210,10 +196,9 @@ void SpecialLevelDeploy::UpdateJsonData(std::string* log) {
     SetLog(log, std::move(text));
 }
 
-std::string SpecialLevelDeploy::StateText() {
-    UpdateJsonData(nullptr);
+std::string SpecialLevelDeploy::StateText() const {
     nlohmann::ordered_json groups = nlohmann::ordered_json::array();
-    for (const SpecialLevelStruct& g : *jsonData.jsonInfos) {
+    for (const SpecialLevelStruct& g : levelStructs) {
         nlohmann::ordered_json entries = nlohmann::ordered_json::array();
         for (const SpecialLevelBaseStruct& e : g.specialLevelBases) {
             nlohmann::ordered_json entry;

@@ -94,10 +94,9 @@ public:
     // when the content has none.
     static std::shared_ptr<SpecialLevelDeploy> Load();
 
-    // The state file's text for the current states.
-    std::string StateText();
-
 private:
+    // The state file's text for the current states.
+    std::string StateText() const;
     template <class Match>
     SpecialLevelStruct* FindGroupWith(Match match);
     void UpdateJsonData(std::string* log);

@@ -10,6 +10,7 @@
 
 #include "IoTestSupport.h"
 #include "engine/core/Debug.h"
+#include "engine/io/DateTime.h"
 #include "engine/io/Files.h"
 
 namespace engine {
@@ -123,6 +124,27 @@ TEST(FileTest, ExistsAndDelete) {
     EXPECT_FALSE(File::Exists(photo));
     EXPECT_FALSE(File::Delete(folder.path()));
     EXPECT_TRUE(Directory::Exists(folder.path()));
+}
+
+// Two damaged files kept aside within the same second both survive.
+TEST(FileTest, MoveAsideNeverReplacesAFileKeptAsideBefore) {
+    TempFolder folder;
+    const fs::path list = folder / "Json.json";
+    DateTime::SetNowForTests(DateTime(2026, 3, 4, 5, 6, 7));
+    File::WriteAllText(list, "first");
+    const auto a = File::MoveAside(list);
+    File::WriteAllText(list, "second");
+    const auto b = File::MoveAside(list);
+    DateTime::SetNowForTests(std::nullopt);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->filename().string(), "Json.json.corrupt-20260304-050607");
+    EXPECT_EQ(b->filename().string(), "Json.json.corrupt-20260304-050607-2");
+    EXPECT_EQ(File::ReadAllText(*a), "first");
+    EXPECT_EQ(File::ReadAllText(*b), "second");
+    EXPECT_FALSE(File::Exists(list));
+    std::string why;
+    EXPECT_FALSE(File::MoveAside(list, &why));
+    EXPECT_FALSE(why.empty());
 }
 
 TEST(DirectoryTest, GetFilesListsMatchingFilesInOrder) {

@@ -134,7 +134,9 @@ TEST_P(FaceLiftKinds, TheToolSnapsOntoItsSpotDoesItsWorkAndReportsTheEndOnce) {
     else
         EXPECT_EQ(screens->nextBtnShown, 1);
     EXPECT_EQ(icon->_current, c.iconAfter);
-    if (c.mode != ToolMode::Pliers) EXPECT_GT(Haptics::impactCount(), 0);
+    if (c.mode != ToolMode::Pliers) {
+        EXPECT_GT(Haptics::impactCount(), 0);
+    }
     c.check(*this, tool);
 
     // The animations' late events, and the lift, change nothing more.
@@ -217,7 +219,9 @@ TEST_P(FaceLiftReach, TheToolSnapsOnOnlyWithinItsReach) {
     Down(kMouse, ScreenOf(tool->transform()->position()));
     Frames(2);
     EXPECT_EQ(tool->isDrag, c.snaps);
-    if (c.snaps) EXPECT_LT(Vector3::Distance(tool->transform()->position(), spot), 1e-4f);
+    if (c.snaps) {
+        EXPECT_LT(Vector3::Distance(tool->transform()->position(), spot), 1e-4f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Reach, FaceLiftReach,
