@@ -86,8 +86,7 @@ void Autoplay::LevelStarted() {
     levelStartFrame_ = frames_;
     unplayable_.clear();
     // Kinds whose tools the level could not make: those steps cannot be played.
-    for (const ToolInfo& info : level->_levelData.tools)
-        if (!info.Prefabs) NoteUnplayable("no template for " + std::string(engine::EnumName(info.mode)));
+    for (ToolMode kind : level->MissingToolKinds()) NoteUnplayable("no template for " + std::string(engine::EnumName(kind)));
 }
 
 void Autoplay::LevelReachedResult() {

@@ -27,8 +27,7 @@ public:
     explicit BotContext(uint32_t seed) : rng_(seed) {}
 
     Finger& finger() { return finger_; }
-    std::mt19937& rng() { return rng_; }
-    // A whole number in [0, count).
+    // A whole number in [0, count), from the bot's own seeded sequence.
     int Pick(int count);
 
     // --- where things are ---

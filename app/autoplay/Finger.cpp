@@ -35,7 +35,6 @@ void Finger::Press(Vector2 at) {
     }
     pendingPress_ = false;
     down_ = true;
-    heldFrames_ = 0;
     position_ = at;
     Queue(InputScript::Action::Press, at);
 }
@@ -68,7 +67,6 @@ void Finger::Flush() {
         // The lift went out last frame: the press goes now.
         pendingPress_ = false;
         down_ = true;
-        heldFrames_ = 0;
         position_ = pressAt_;
         Queue(InputScript::Action::Press, pressAt_);
     } else if (tapFrames_ > 0 && !any_) {
@@ -77,7 +75,6 @@ void Finger::Flush() {
             Queue(InputScript::Action::Release, position_);
         }
     }
-    if (down_) ++heldFrames_;
     if (!any_) return;
     // Frame 0 of a script is the next frame to begin.
     engine::Input::Play(std::exchange(next_, InputScript{}));

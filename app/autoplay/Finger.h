@@ -33,9 +33,6 @@ public:
     // Called once per frame by the bot.
     void Flush();
 
-    // Frames the finger has moved since it went down.
-    int heldFrames() const { return heldFrames_; }
-
 private:
     void Queue(engine::InputScript::Action action, engine::Vector2 at);
 
@@ -44,7 +41,6 @@ private:
     bool pendingPress_ = false;
     engine::Vector2 pressAt_;
     int tapFrames_ = 0;
-    int heldFrames_ = 0;
     engine::InputScript next_;
     bool any_ = false;
 };
