@@ -50,6 +50,7 @@
 #include "game/tools/UniversalScript.h"
 #include "game/util/EventManager.h"
 #include "game/util/XGradient.h"
+// mini-game includes: one line each, above this one
 
 namespace salon {
 
@@ -100,6 +101,7 @@ void RegisterTypes() {
     RegisterSwatchTypes();
     TypeRegistry::Register<SpecialLevelManager>("SpecialLevelManager");
     RegisterSpecialLevelData();
+    // mini-game registrations: one line each, above this one
     // Meta features.
     TypeRegistry::Register<MusicBase>("MusicBase");
     TypeRegistry::Register<SourceBase>("SourceBase");

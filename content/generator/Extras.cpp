@@ -5,6 +5,7 @@
 #include "PrefabNode.h"
 #include "ToolArt.h"
 #include "UiArt.h"
+// mini-game art includes: one line each, above this one
 
 namespace salon::gen {
 
@@ -115,6 +116,7 @@ std::vector<ContentGroup> ExtraGroups(const CatalogueUse& use) {
              WriteAmbienceData(out);
              WriteStoreData(out);
          }},
+        // mini-game art groups: one line each, above this one
     };
 }
 

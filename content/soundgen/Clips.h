@@ -26,6 +26,7 @@ Samples WinnerSound();         // "Winner": the result fanfare
 Samples ShockSound();          // "Shock": a cartoon surprise
 Samples ClickSound();          // "Click": a soft button click
 Samples CoinSound();           // "Coin": a coin chime
+// mini-game sound declarations: one line each, above this one
 
 // Music (Music.cpp), seamless loops.
 Samples GameBgmMusic();        // "GameBgm": calm salon tune

@@ -29,6 +29,7 @@ const std::vector<SoundClip>& SoundClips() {
         // Interface sounds for the screens' buttons and coin rewards.
         {"Click", false, ClickSound},
         {"Coin", false, CoinSound},
+        // mini-game sounds: one line each, above this one
         // Background music.
         {"GameBgm", true, GameBgmMusic},
         {"HappyBgm", true, HappyBgmMusic},
