@@ -50,6 +50,7 @@
 #include "game/tools/UniversalScript.h"
 #include "game/util/EventManager.h"
 #include "game/util/XGradient.h"
+#include "game/special/SpecialLevelBase.h"
 // mini-game includes: one line each, above this one
 
 namespace salon {
@@ -101,6 +102,7 @@ void RegisterTypes() {
     RegisterSwatchTypes();
     TypeRegistry::Register<SpecialLevelManager>("SpecialLevelManager");
     RegisterSpecialLevelData();
+    RegisterSpecialLevelBaseTypes();
     // mini-game registrations: one line each, above this one
     // Meta features.
     TypeRegistry::Register<MusicBase>("MusicBase");
