@@ -51,6 +51,9 @@
 #include "game/util/EventManager.h"
 #include "game/util/XGradient.h"
 #include "game/special/SpecialLevelBase.h"
+#include "game/special/DragClick/DragClickTypes.h"
+#include "game/special/LineConnection/LineMar.h"
+#include "game/special/BookCase/BookCaseManager.h"
 // mini-game includes: one line each, above this one
 
 namespace salon {
@@ -103,6 +106,9 @@ void RegisterTypes() {
     TypeRegistry::Register<SpecialLevelManager>("SpecialLevelManager");
     RegisterSpecialLevelData();
     RegisterSpecialLevelBaseTypes();
+    RegisterDragClickTypes();
+    RegisterLineConnectionTypes();
+    RegisterBookCaseTypes();
     // mini-game registrations: one line each, above this one
     // Meta features.
     TypeRegistry::Register<MusicBase>("MusicBase");

@@ -5,6 +5,8 @@
 #include "PrefabNode.h"
 #include "ToolArt.h"
 #include "UiArt.h"
+#include "BookCaseArt.h"
+#include "EraseArt.h"
 // mini-game art includes: one line each, above this one
 
 namespace salon::gen {
@@ -116,6 +118,8 @@ std::vector<ContentGroup> ExtraGroups(const CatalogueUse& use) {
              WriteAmbienceData(out);
              WriteStoreData(out);
          }},
+        {"bookcase mini-game", [](const Output& out) { WriteBookCaseArt(out); }},
+        {"erase mini-game", [](const Output& out) { WriteEraseArt(out); }},
         // mini-game art groups: one line each, above this one
     };
 }

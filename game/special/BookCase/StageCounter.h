@@ -1,0 +1,20 @@
+#pragma once
+// The stage counters of the mini-games with stages of their own (a stored
+// stage id, 1 to the number of stages): which stage to show, and the step to
+// the next one when the player leaves the result screen.
+#include <string>
+#include <vector>
+
+namespace salon {
+
+// The index into `stageIds` of the stage to play for the stored id `wanted`:
+// the first stage with that id. A stored id that no stage has (a damaged or
+// out-of-date preference) plays the first stage instead, with a log line;
+// -1 only when there are no stages at all.
+int ChooseStage(const std::vector<int>& stageIds, int wanted, const std::string& game, const std::string& key);
+
+// Stored id + 1, back to 1 after the last of `stageCount` stages (or when the
+// stored id is out of range).
+void AdvanceStage(const std::string& key, int stageCount);
+
+}  // namespace salon
