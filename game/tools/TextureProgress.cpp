@@ -1,7 +1,10 @@
 #include "game/tools/TextureProgress.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <mutex>
+#include <utility>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Fields.h"
@@ -21,20 +24,19 @@ using engine::Texture2D;
 using engine::Vector2;
 using engine::Vector3;
 
-// The untouched pixels of one picture, kept while the picture lives.
+// What the grids know of one picture while it lives.
 struct TextureOriginal {
     std::weak_ptr<Texture2D> texture;
     int width = 0;
     int height = 0;
-    std::vector<Color32> pixels;  // bottom row first, as the texture keeps them
-    bool worked = false;          // a grid changed the picture since it was last restored
+    bool worked = false;  // a grid changed the picture since it was last restored
+    // The untouched pixels (bottom row first), kept only while the picture is
+    // worked and no grid alive holds them in its records.
+    std::vector<Color32> pixels;
 };
 
 namespace {
 
-// Tolerance of the alpha steps: 14 steps of 0.05 from 1 reach 0.3 and 10
-// steps of 0.1 reach 1, however the float sums round (well below 1/255).
-constexpr float kAlphaSlack = 1.0e-4f;
 // Tolerance of the completion share, so that exactly half of 100 texels
 // meets the target 0.6 - 0.1.
 constexpr float kShareSlack = 1.0e-6f;
@@ -44,43 +46,167 @@ std::vector<std::shared_ptr<TextureOriginal>>& Originals() {
     return originals;
 }
 
-// The copy of the untouched pixels of `texture`, taken now unless a grid
-// has left the picture worked since the copy was taken.
+// What the grids know of `texture`, made now if nothing yet.
 std::shared_ptr<TextureOriginal> OriginalOf(const std::shared_ptr<Texture2D>& texture) {
     auto& all = Originals();
     std::erase_if(all, [](const std::shared_ptr<TextureOriginal>& o) { return o->texture.expired(); });
-    std::shared_ptr<TextureOriginal> found;
     for (const auto& o : all)
-        if (o->texture.lock() == texture) found = o;
-    const int w = texture->width(), h = texture->height();
-    if (!found) {
-        found = std::make_shared<TextureOriginal>();
-        found->texture = texture;
-        all.push_back(found);
-    } else if (found->worked && (found->width != w || found->height != h)) {
-        engine::Debug::LogWarning("TextureProgress: picture \"" + texture->name +
-                                  "\" changed its size while it was worked; its present pixels become its source");
-        found->worked = false;
-    }
-    if (!found->worked) {
-        found->width = w;
-        found->height = h;
-        const Color32* data = texture->data();
-        found->pixels.assign(data, data + static_cast<size_t>(w) * h);
-    }
-    return found;
-}
-
-void SetTexel(Texture2D& texture, const PixelColor& r, float alpha) {
-    texture.SetPixel(static_cast<int>(r.PixelPos.x), static_cast<int>(r.PixelPos.y),
-                     Color(r._color.r, r._color.g, r._color.b, alpha));
+        if (o->texture.lock() == texture) return o;
+    auto made = std::make_shared<TextureOriginal>();
+    made->texture = texture;
+    made->width = texture->width();
+    made->height = texture->height();
+    all.push_back(made);
+    return made;
 }
 
 bool SameTexture(const std::shared_ptr<TextureOriginal>& original, const Texture2D* texture) {
     return original && texture && original->texture.lock().get() == texture;
 }
 
+// A texel as the texture keeps it in its format.
+Color32 Stored(engine::TextureFormat format, Color32 c) {
+    switch (format) {
+        case engine::TextureFormat::RGB24: c.a = 255; break;
+        case engine::TextureFormat::Alpha8: c.r = c.g = c.b = 255; break;
+        default: break;
+    }
+    return c;
+}
+
+// --- Every grid alive -----------------------------------------------------------
+
+// Grids are made and dropped by the game's thread; the lock keeps the list
+// whole should another thread ask where a record lies.
+struct GridList {
+    std::mutex lock;
+    std::vector<const PixelGrid*> grids;
+    const PixelGrid* lastFound = nullptr;  // most questions are about the same grid
+};
+
+GridList& Grids() {
+    static GridList* list = new GridList;  // never destroyed: grids may outlive static destruction order
+    return *list;
+}
+
+void Enlist(const PixelGrid* grid) {
+    GridList& list = Grids();
+    std::lock_guard guard(list.lock);
+    list.grids.push_back(grid);
+}
+
+void Delist(const PixelGrid* grid) {
+    GridList& list = Grids();
+    std::lock_guard guard(list.lock);
+    std::erase(list.grids, grid);
+    if (list.lastFound == grid) list.lastFound = nullptr;
+}
+
+// The texel of the record at `address` in whichever grid holds it.
+bool LocateAnywhere(const void* address, int& x, int& y) {
+    GridList& list = Grids();
+    std::lock_guard guard(list.lock);
+    if (list.lastFound && list.lastFound->Locate(address, x, y)) return true;
+    for (const PixelGrid* grid : list.grids)
+        if (grid->Locate(address, x, y)) {
+            list.lastFound = grid;
+            return true;
+        }
+    return false;
+}
+
 }  // namespace
+
+float TexelCoordinate(const void* withinRecord, int axis) {
+    int x = 0, y = 0;
+    if (!LocateAnywhere(withinRecord, x, y)) return 0.0f;
+    return static_cast<float>(axis == 0 ? x : y);
+}
+
+// --- The grid ---------------------------------------------------------------------
+
+PixelGrid::PixelGrid() { Enlist(this); }
+
+PixelGrid::PixelGrid(const PixelGrid& other)
+    : cells_(other.cells_), width_(other.width_), height_(other.height_), original_(other.original_) {
+    Enlist(this);
+}
+
+PixelGrid::PixelGrid(PixelGrid&& other) noexcept
+    : cells_(std::move(other.cells_)),
+      width_(std::exchange(other.width_, 0)),
+      height_(std::exchange(other.height_, 0)),
+      original_(std::move(other.original_)) {
+    other.cells_.clear();
+    Enlist(this);
+}
+
+PixelGrid& PixelGrid::operator=(const PixelGrid& other) {
+    if (this == &other) return *this;
+    if (original_ != other.original_) LetGoOfPicture();
+    cells_ = other.cells_;
+    width_ = other.width_;
+    height_ = other.height_;
+    original_ = other.original_;
+    return *this;
+}
+
+PixelGrid& PixelGrid::operator=(PixelGrid&& other) noexcept {
+    if (this == &other) return *this;
+    if (original_ != other.original_) LetGoOfPicture();
+    cells_ = std::move(other.cells_);
+    other.cells_.clear();
+    width_ = std::exchange(other.width_, 0);
+    height_ = std::exchange(other.height_, 0);
+    original_ = std::move(other.original_);
+    other.original_.reset();
+    return *this;
+}
+
+PixelGrid::~PixelGrid() {
+    LetGoOfPicture();
+    Delist(this);
+}
+
+bool PixelGrid::Locate(const void* withinRecord, int& x, int& y) const {
+    if (cells_.empty()) return false;
+    const auto address = reinterpret_cast<std::uintptr_t>(withinRecord);
+    const auto first = reinterpret_cast<std::uintptr_t>(cells_.data());
+    if (address < first) return false;
+    const std::uintptr_t index = (address - first) / sizeof(PixelColor);
+    if (index >= cells_.size()) return false;
+    x = static_cast<int>(index % static_cast<std::uintptr_t>(width_));
+    y = static_cast<int>(index / static_cast<std::uintptr_t>(width_));
+    return true;
+}
+
+void PixelGrid::clear() {
+    LetGoOfPicture();
+    cells_.clear();
+    width_ = height_ = 0;
+}
+
+const PixelGrid* PixelGrid::SourceHolder(const std::shared_ptr<TextureOriginal>& original, const PixelGrid* except) {
+    GridList& list = Grids();
+    std::lock_guard guard(list.lock);
+    for (const PixelGrid* g : list.grids)
+        if (g != except && g->original_ == original && !g->cells_.empty() && g->width_ == original->width &&
+            g->height_ == original->height)
+            return g;
+    return nullptr;
+}
+
+void PixelGrid::LetGoOfPicture() {
+    std::shared_ptr<TextureOriginal> original = std::move(original_);
+    original_.reset();
+    if (!original || !original->worked || original->texture.expired() || cells_.empty()) return;
+    if (width_ != original->width || height_ != original->height || !original->pixels.empty()) return;
+    if (SourceHolder(original, this)) return;
+    // The last grid holding the untouched colours of a worked picture goes:
+    // the picture keeps them for whoever works it next.
+    original->pixels.resize(cells_.size());
+    for (size_t i = 0; i < cells_.size(); ++i) original->pixels[i] = cells_[i]._color.bytes();
+}
 
 // --- The picture ------------------------------------------------------------
 
@@ -132,40 +258,72 @@ float TextureProgress::BuildGrid(PixelGrid& grid, const std::shared_ptr<Texture2
         return 0.0f;
     }
     std::shared_ptr<TextureOriginal> original = OriginalOf(texture);
+    const int w = texture->width(), h = texture->height();
+    const size_t n = static_cast<size_t>(w) * h;
+    if (original->worked && (original->width != w || original->height != h)) {
+        engine::Debug::LogWarning("TextureProgress: picture \"" + texture->name +
+                                  "\" changed its size while it was worked; its present pixels become its source");
+        original->worked = false;
+        std::vector<Color32>().swap(original->pixels);
+    }
+    original->width = w;
+    original->height = h;
     const bool wasWorked = original->worked;
-    const int w = original->width, h = original->height;
+
+    // Where the untouched colours are: in the picture itself unless it is
+    // worked, else in a grid that holds them (this one, rebuilt) or in the
+    // copy the last such grid left.
+    const PixelGrid* holder = nullptr;
+    if (wasWorked)
+        holder = grid.original_ == original && grid.width_ == w && grid.height_ == h ? &grid
+                                                                                     : PixelGrid::SourceHolder(original, &grid);
+    std::vector<Color32> kept;
+    if (wasWorked && !holder) {
+        if (original->pixels.size() == n) {
+            kept.swap(original->pixels);  // this grid holds them from now on
+        } else {
+            engine::Debug::LogWarning("TextureProgress: the untouched pixels of \"" + texture->name +
+                                      "\" are gone; its present pixels become its source");
+            original->worked = false;
+        }
+    }
+    if (grid.original_ != original) grid.LetGoOfPicture();
+    grid.original_ = original;
     grid.width_ = w;
     grid.height_ = h;
-    grid.cells_.resize(static_cast<size_t>(w) * h);
-    grid.original_ = original;
+    if (holder != &grid) grid.cells_.resize(n);
 
     const bool hide = start == GridStart::HidePicture;
-    float counted = 0.0f;
-    for (int y = 0; y < h; ++y) {
-        const Color32* row = original->pixels.data() + static_cast<size_t>(y) * w;
-        for (int x = 0; x < w; ++x) {
-            PixelColor& r = grid.cells_[grid.Index(x, y)];
-            r._color = row[x];
-            r.isColor = row[x].a > 0;
-            r.isFilling = false;
-            r._a = hide ? 0.0f : r._color.a;
-            r.PixelPos = Vector2(static_cast<float>(x), static_cast<float>(y));
-            if (count == GridCount::EveryPixel || r.isColor) counted += 1.0f;
-        }
+    PixelColor* cells = grid.cells_.data();
+    if (holder != &grid) {
+        const Color32* source = !kept.empty() ? kept.data() : (holder ? nullptr : texture->data());
+        for (size_t i = 0; i < n; ++i)
+            cells[i]._color = SourceColor(source ? source[i] : holder->cells_[i]._color.bytes());
+    }
+    int counted = 0;
+    for (size_t i = 0; i < n; ++i) {
+        PixelColor& r = cells[i];
+        const uint8_t a = r._color.a.byte;
+        r.isColor = a > 0;
+        r.isFilling = false;
+        r._a.units = static_cast<uint16_t>(hide ? 0 : WorkedAlpha::UnitsOfByte(a));
+        counted += count == GridCount::EveryPixel || a > 0;
     }
 
     if (hide) {
         texture->Fill(Color32(255, 255, 255, 0));
         original->worked = true;
         texture->Apply();
-    } else if (wasWorked) {
+    } else if (original->worked) {
         // The grid starts from the untouched picture, so the texture must show it.
-        std::memcpy(texture->data(), original->pixels.data(), original->pixels.size() * sizeof(Color32));
+        Color32* pixels = texture->data();
+        const engine::TextureFormat format = texture->format();
+        for (size_t i = 0; i < n; ++i) pixels[i] = Stored(format, cells[i]._color.bytes());
         texture->MarkChanged({0, 0, w, h});
         original->worked = false;
         texture->Apply();
     }
-    return counted;
+    return static_cast<float>(counted);
 }
 
 void TextureProgress::BuildFootprint(std::vector<Vector2>& modelPos, const Texture2D* pattern, float warpFactor) {
@@ -265,14 +423,18 @@ std::optional<Vector3> TextureProgress::TexelWorldPosition(const engine::GameObj
 std::optional<Vector2> TextureProgress::NearestUnworked(const PixelGrid& grid, Vector2 from, GridCount count) {
     std::optional<Vector2> best;
     float bestDistance = 0.0f;
-    for (const PixelColor& r : grid.cells()) {
-        if (r.isFilling || !Counts(r, count)) continue;
-        const float d = (r.PixelPos - from).sqrMagnitude();
-        if (!best || d < bestDistance) {
-            best = r.PixelPos;
-            bestDistance = d;
+    const std::span<const PixelColor> cells = grid.cells();
+    for (int y = 0; y < grid.height(); ++y)
+        for (int x = 0; x < grid.width(); ++x) {
+            const PixelColor& r = cells[static_cast<size_t>(y) * grid.width() + x];
+            if (r.isFilling || !Counts(r, count)) continue;
+            const Vector2 p(static_cast<float>(x), static_cast<float>(y));
+            const float d = (p - from).sqrMagnitude();
+            if (!best || d < bestDistance) {
+                best = p;
+                bestDistance = d;
+            }
         }
-    }
     return best;
 }
 
@@ -305,9 +467,11 @@ PixelColor* TextureProgress::GetColorByPixelPos(PixelGrid& grid, Vector2 pos, bo
     if (!(pos.x >= 0.0f && pos.x < static_cast<float>(grid.width())) ||
         !(pos.y >= 0.0f && pos.y < static_cast<float>(grid.height())))
         return nullptr;
-    PixelColor* r = grid.At(static_cast<int>(pos.x), static_cast<int>(pos.y));
-    if (!r || r->PixelPos != pos) return nullptr;
-    if (skipFilled && r->isFilling) return nullptr;
+    const int x = static_cast<int>(pos.x), y = static_cast<int>(pos.y);
+    // Only whole texel positions name a record.
+    if (static_cast<float>(x) != pos.x || static_cast<float>(y) != pos.y) return nullptr;
+    PixelColor* r = grid.At(x, y);
+    if (!r || (skipFilled && r->isFilling)) return nullptr;
     return r;
 }
 
@@ -315,27 +479,58 @@ void TextureProgress::MarkWorked(PixelGrid& grid, const Texture2D* texture) {
     if (SameTexture(grid.original_, texture)) grid.original_->worked = true;
 }
 
+void TextureProgress::WriteTexel(Texture2D& texture, const PixelColor& r, uint8_t alpha) {
+    int x = 0, y = 0;
+    // A stamp hands its record over with its place, and uploads its own
+    // rectangle; any other record is looked up and its texel marked.
+    const bool stamped = &r == stamped_.record && &texture == stamped_.texture;
+    if (stamped) {
+        x = stamped_.x;
+        y = stamped_.y;
+    } else if (!LocateAnywhere(&r, x, y)) {
+        return;  // a record of no grid has no texel
+    }
+    if (x >= texture.width() || y >= texture.height()) return;
+    texture.data()[static_cast<size_t>(y) * texture.width() + x] = Stored(texture.format(), r._color.withAlpha(alpha));
+    if (!stamped) texture.MarkChanged({x, y, 1, 1});
+}
+
+namespace {
+
+// A step of alpha in the records' units; a step above 0 is at least one unit.
+int StepUnits(float step) {
+    if (!(step > 0.0f)) return 0;
+    return std::max(1, WorkedAlpha::Units(step));
+}
+
+}  // namespace
+
 bool TextureProgress::FadeOut(PixelColor& r, Texture2D& texture, float step, float clearedAt) {
     bool filled = false;
-    r._a -= step;
-    if (r._a <= clearedAt + kAlphaSlack) {
+    const int units = r._a.units - StepUnits(step);
+    if (units <= WorkedAlpha::Units(clearedAt)) {
         filled = !r.isFilling;
         r.isFilling = true;
-        r._a = 0.0f;
+        r._a.units = 0;
+    } else {
+        r._a.SetUnits(units);
     }
-    SetTexel(texture, r, r._a);
+    WriteTexel(texture, r, r._a.byte());
     return filled;
 }
 
 bool TextureProgress::FadeIn(PixelColor& r, Texture2D& texture, float step) {
     bool filled = false;
-    r._a += step;
-    if (r._color.a <= r._a + kAlphaSlack) {
+    const int units = r._a.units + StepUnits(step);
+    const int source = WorkedAlpha::UnitsOfByte(r._color.a.byte);
+    if (source <= units) {
         filled = !r.isFilling;
         r.isFilling = true;
-        r._a = r._color.a;
+        r._a.SetUnits(source);
+    } else {
+        r._a.SetUnits(units);
     }
-    SetTexel(texture, r, r._a);
+    WriteTexel(texture, r, r._a.byte());
     return filled;
 }
 
@@ -343,15 +538,15 @@ bool TextureProgress::Paint(PixelColor& r, Texture2D& texture, float alpha) {
     const bool filled = !r.isFilling;
     r.isFilling = true;
     r._a = alpha;
-    SetTexel(texture, r, alpha);
+    WriteTexel(texture, r, r._a.byte());
     return filled;
 }
 
 bool TextureProgress::Reveal(PixelColor& r, Texture2D& texture) {
     const bool filled = !r.isFilling;
     r.isFilling = true;
-    r._a = r._color.a;
-    SetTexel(texture, r, r._color.a);
+    r._a.SetUnits(WorkedAlpha::UnitsOfByte(r._color.a.byte));
+    WriteTexel(texture, r, r._color.a.byte);
     return filled;
 }
 
@@ -388,10 +583,33 @@ float TextureProgress::FacialMaskTarget(ToolMode kind, FaceType face, float& Com
 
 // --- Giving the picture back --------------------------------------------------
 
+namespace {
+
+// Every texel of the grid (the grid's size, clipped to the texture) its
+// source colour, with its alpha given by `alphaOf(record)`; one rectangle marked.
+template <class AlphaOf>
+void WriteAll(const PixelGrid& grid, Texture2D& texture, AlphaOf alphaOf) {
+    const int w = std::min(grid.width(), texture.width()), h = std::min(grid.height(), texture.height());
+    const engine::TextureFormat format = texture.format();
+    const std::span<const PixelColor> cells = grid.cells();
+    Color32* pixels = texture.data();
+    for (int y = 0; y < h; ++y) {
+        const PixelColor* row = cells.data() + static_cast<size_t>(y) * grid.width();
+        Color32* out = pixels + static_cast<size_t>(y) * texture.width();
+        for (int x = 0; x < w; ++x) out[x] = Stored(format, row[x]._color.withAlpha(alphaOf(row[x])));
+    }
+    texture.MarkChanged({0, 0, w, h});
+}
+
+}  // namespace
+
 void TextureProgress::Restore(PixelGrid& grid, Texture2D* texture) {
     if (!texture || grid.empty()) return;
-    for (const PixelColor& r : grid.cells_) SetTexel(*texture, r, r._color.a);
-    if (SameTexture(grid.original_, texture)) grid.original_->worked = false;
+    WriteAll(grid, *texture, [](const PixelColor& r) { return r._color.a.byte; });
+    if (SameTexture(grid.original_, texture)) {
+        grid.original_->worked = false;
+        std::vector<Color32>().swap(grid.original_->pixels);
+    }
     texture->Apply();
 }
 
@@ -402,14 +620,14 @@ void TextureProgress::ClearFilling(PixelGrid& grid) {
 void TextureProgress::ResetRecords(PixelGrid& grid) {
     for (PixelColor& r : grid.cells_) {
         r.isFilling = false;
-        r._a = r._color.a;
+        r._a.SetUnits(WorkedAlpha::UnitsOfByte(r._color.a.byte));
     }
 }
 
 void TextureProgress::HideAll(PixelGrid& grid, Texture2D* texture) {
     if (!texture || grid.empty()) return;
     MarkWorked(grid, texture);
-    for (const PixelColor& r : grid.cells_) SetTexel(*texture, r, 0.0f);
+    WriteAll(grid, *texture, [](const PixelColor&) { return uint8_t{0}; });
     texture->Apply();
 }
 

@@ -25,16 +25,20 @@
 //   Restore:  TextureProgress::Restore(allcolorOut, main_tex.get());
 //
 // A picture is the loaded resource itself, shared by every user of its path
-// for as long as the app runs. The first grid built on a picture keeps a copy
-// of its untouched pixels; a grid built later on the same picture while it
-// is still worked (its last user never restored it) takes its source colours
-// from that copy, so a picture is never lost to a tool that was left halfway.
-// (The copy knows of the changes made through Stamp, HideAll, Blank and a
-// hiding BuildGrid; Restore tells it the picture is whole again.)
+// for as long as the app runs. A grid's records hold the picture's untouched
+// colours; a grid built later on the same picture while it is still worked
+// (its last user never restored it) takes its source colours from the grid
+// that still holds them, or from the copy the last such grid left when it
+// went, so a picture is never lost to a tool that was left halfway. (The
+// grids know of the changes made through Stamp, HideAll, Blank and a hiding
+// BuildGrid; Restore tells them the picture is whole again.)
 //
-// Per frame nothing allocates: a stamp touches only the footprint's records
-// and the texture uploads only the rectangle they changed.
+// Per frame nothing allocates: a stamp touches only the footprint's records,
+// writes their texels' bytes where the picture keeps them, and the texture
+// uploads only the rectangle the stamp changed.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -75,6 +79,16 @@ struct PictureWork {
     GridCount count = GridCount::EveryPixel;
     float filled = 0.0f;
     float all = 0.0f;
+};
+
+// The record a stamp is handing to its rule and where its texel lies, so
+// that the rule writes the texel without looking the record up, and leaves
+// the upload to the stamp's one rectangle.
+struct StampedTexel {
+    const PixelColor* record = nullptr;
+    const engine::Texture2D* texture = nullptr;
+    int x = 0;
+    int y = 0;
 };
 
 class TextureProgress {
@@ -192,16 +206,31 @@ public:
         MarkWorked(grid, texture);
         const int tx = static_cast<int>(texel.x), ty = static_cast<int>(texel.y);
         int visited = 0;
-        for (const engine::Vector2& o : modelPos) {
-            PixelColor* r = grid.At(tx + static_cast<int>(o.x), ty + static_cast<int>(o.y));
-            if (!r || (skipFilled && r->isFilling)) continue;
-            ++visited;
-            if constexpr (std::is_same_v<std::invoke_result_t<Rule&, PixelColor&>, bool>) {
-                if (!rule(*r)) break;
-            } else {
-                rule(*r);
+        int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // the texels visited, widened as the stamp goes
+        {
+            const StampScope scope;
+            for (const engine::Vector2& o : modelPos) {
+                const int x = tx + static_cast<int>(o.x), y = ty + static_cast<int>(o.y);
+                PixelColor* r = grid.At(x, y);
+                if (!r || (skipFilled && r->isFilling)) continue;
+                if (visited++ == 0) {
+                    x0 = x1 = x;
+                    y0 = y1 = y;
+                } else {
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                    y0 = std::min(y0, y);
+                    y1 = std::max(y1, y);
+                }
+                stamped_ = {r, texture, x, y};
+                if constexpr (std::is_same_v<std::invoke_result_t<Rule&, PixelColor&>, bool>) {
+                    if (!rule(*r)) break;
+                } else {
+                    rule(*r);
+                }
             }
         }
+        if (visited > 0) texture->MarkChanged({x0, y0, x1 - x0 + 1, y1 - y0 + 1});
         texture->Apply();
         return visited;
     }
@@ -262,6 +291,22 @@ public:
 private:
     static constexpr float kMaxTexel = 1.0e8f;
     static void MarkWorked(PixelGrid& grid, const engine::Texture2D* texture);
+
+    // What the stamp under way is handing to its rule.
+    static inline constinit thread_local StampedTexel stamped_{};
+    // Keeps what an outer stamp was handing over (a rule may stamp in turn).
+    class StampScope {
+    public:
+        StampScope() : saved_(stamped_) {}
+        ~StampScope() { stamped_ = saved_; }
+        StampScope(const StampScope&) = delete;
+        StampScope& operator=(const StampScope&) = delete;
+
+    private:
+        StampedTexel saved_;
+    };
+    // Writes the texel of `r` in `texture`'s bytes: its source colour with `alpha`.
+    static void WriteTexel(engine::Texture2D& texture, const PixelColor& r, uint8_t alpha);
 };
 
 }  // namespace salon

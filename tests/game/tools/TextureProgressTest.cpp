@@ -4,11 +4,13 @@
 // picture back, and a missing picture.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Debug.h"
@@ -345,6 +347,110 @@ TEST_F(TextureProgressTest, GridRecordsEveryTexelAndCountsByTheToolsRule) {
     EXPECT_FLOAT_EQ(mask[4][2]._a, 0.0f);
     EXPECT_EQ(static_cast<Color32>(mask[4][2]._color), before[2 * 6 + 4]);
     for (const Color32& c : texture->GetPixels32()) EXPECT_EQ(c, Color32(255, 255, 255, 0));
+}
+
+TEST_F(TextureProgressTest, RecordsKnowTheirTexelWhereverTheGridGoes) {
+    auto texture = Picture(7, 3);
+    PixelGrid grid;
+    TextureProgress::BuildGrid(grid, texture, GridStart::KeepPicture, GridCount::EveryPixel);
+    auto expectPlaces = [](const PixelGrid& g, const char* where) {
+        SCOPED_TRACE(where);
+        for (int y = 0; y < g.height(); ++y)
+            for (int x = 0; x < g.width(); ++x) {
+                const PixelColor& r = g[x][y];
+                ASSERT_EQ(r.PixelPos, Vector2(x, y));
+                ASSERT_EQ(int(r.PixelPos.x), x);
+                ASSERT_EQ(int(r.PixelPos.y), y);
+            }
+    };
+    expectPlaces(grid, "built");
+    PixelGrid copy = grid;
+    expectPlaces(copy, "copied");
+    PixelGrid moved = std::move(grid);
+    expectPlaces(moved, "moved");
+    PixelGrid assigned;
+    assigned = std::move(moved);
+    expectPlaces(assigned, "move-assigned");
+    // A record taken out of its grid lies in none.
+    const PixelColor loose = assigned[6][2];
+    EXPECT_EQ(loose.PixelPos, Vector2(0, 0));
+    EXPECT_EQ(static_cast<Color32>(loose._color), texture->GetPixel32(6, 2));
+}
+
+TEST_F(TextureProgressTest, EverySourceAlphaFillsAfterAsManyStampsAsTheSumsSay) {
+    // The stamps a texel of each source alpha takes, as the sums of floats
+    // count them (within a hair of the threshold), against the grid.
+    auto floatShaverStamps = [](uint8_t a) {
+        float alpha = a / 255.0f;
+        for (int n = 1;; ++n) {
+            alpha -= TextureProgress::kShaverStep;
+            if (alpha <= TextureProgress::kShaverClearedAt + 1.0e-4f) return n;
+        }
+    };
+    auto floatOintmentStamps = [](uint8_t a) {
+        float alpha = 0.0f;
+        for (int n = 1;; ++n) {
+            alpha += TextureProgress::kOintmentStep;
+            if (a / 255.0f <= alpha + 1.0e-4f) return n;
+        }
+    };
+    auto texture = Picture(16, 16);
+    for (int i = 0; i < 256; ++i) {
+        const Color32 c = texture->GetPixel32(i % 16, i / 16);
+        texture->SetPixel32(i % 16, i / 16, Color32(c.r, c.g, c.b, static_cast<uint8_t>(i)));
+    }
+    struct Case {
+        const char* name;
+        GridStart start;
+        bool (*rule)(PixelColor&, Texture2D&);
+        int (*stamps)(uint8_t);
+    };
+    const Case cases[] = {
+        {"shaver", GridStart::KeepPicture, [](PixelColor& r, Texture2D& t) { return TextureProgress::FadeOut(r, t); },
+         +floatShaverStamps},
+        {"ointment", GridStart::HidePicture, [](PixelColor& r, Texture2D& t) { return TextureProgress::FadeIn(r, t); },
+         +floatOintmentStamps},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PixelGrid grid;
+        TextureProgress::BuildGrid(grid, texture, c.start, GridCount::EveryPixel);
+        std::vector<int> filledAt(256, 0);
+        const std::vector<Vector2> everything = [] {
+            std::vector<Vector2> all;
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 16; ++x) all.emplace_back(float(x), float(y));
+            return all;
+        }();
+        for (int stamp = 1; stamp <= 20; ++stamp)
+            TextureProgress::Stamp(grid, texture.get(), everything, {0.5f, 0.5f}, true, [&](PixelColor& r) {
+                const int i = int(r.PixelPos.y) * 16 + int(r.PixelPos.x);
+                if (c.rule(r, *texture)) filledAt[i] = stamp;
+                // The texel shows the worked alpha, to the nearest byte level.
+                EXPECT_LE(std::fabs(texture->GetPixel32(i % 16, i / 16).a - r._a * 255.0f), 0.501f) << i;
+            });
+        for (int a = 0; a < 256; ++a) EXPECT_EQ(filledAt[a], c.stamps(static_cast<uint8_t>(a))) << "alpha " << a;
+        TextureProgress::Restore(grid, texture.get());
+    }
+}
+
+TEST_F(TextureProgressTest, RuleOutsideAStampWritesItsTexelAndMarksItForUpload) {
+    auto device = engine::RenderDevice::CreateHeadless(64, 64);
+    auto texture = Picture(20, 10);
+    texture->Apply();
+    PixelGrid grid;
+    TextureProgress::BuildGrid(grid, texture, GridStart::KeepPicture, GridCount::EveryPixel);
+    const Color32 before = texture->GetPixel32(13, 7);
+    EXPECT_TRUE(TextureProgress::Paint(*grid.At(13, 7), *texture, 0.0f));
+    EXPECT_EQ(texture->GetPixel32(13, 7), Color32(before.r, before.g, before.b, 0));
+    texture->Apply();
+    EXPECT_EQ(texture->uploadStats().lastRect, engine::RectInt(13, 7, 1, 1));
+    // A record of no grid changes no texel.
+    PixelColor loose;
+    const std::vector<Color32> all = texture->GetPixels32();
+    TextureProgress::Paint(loose, *texture, 0.5f);
+    EXPECT_EQ(texture->GetPixels32(), all);
+    EXPECT_TRUE(texture->pendingChanges().empty());
 }
 
 TEST_F(TextureProgressTest, TheNearestUnworkedTexelCountsByTheToolsRule) {
@@ -733,6 +839,55 @@ TEST_F(SharedPictureTest, ToolLeftHalfwayDoesNotLoseThePictureForTheNextOne) {
         if (c.start == GridStart::KeepPicture) { EXPECT_EQ(main_tex->GetPixels32(), original); }
         TextureProgress::Stamp(next, main_tex.get(), Square(2), {10, 7}, true,
                                [&](PixelColor& r) { TextureProgress::Paint(r, *main_tex, 0.5f); });
+        TextureProgress::Restore(next, main_tex.get());
+        EXPECT_EQ(main_tex->GetPixels32(), original);
+    }
+}
+
+TEST_F(SharedPictureTest, NextGridFindsTheUntouchedColoursWhereverTheyAre) {
+    const std::vector<Color32> original = source_->GetPixels32();
+    auto main_tex = TextureProgress::LoadTexture(Path());
+    ASSERT_TRUE(main_tex);
+    auto paintSome = [&](PixelGrid& g) {
+        TextureProgress::BuildGrid(g, main_tex, GridStart::HidePicture, GridCount::EveryPixel);
+        TextureProgress::Stamp(g, main_tex.get(), Square(1), {3, 3}, true,
+                               [&](PixelColor& r) { TextureProgress::Paint(r, *main_tex, 0.5f); });
+    };
+    auto expectSource = [&](const PixelGrid& g) {
+        ASSERT_EQ(g.width(), 16);
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 16; ++x) ASSERT_EQ(static_cast<Color32>(g[x][y]._color), original[y * 16 + x]);
+    };
+    struct Case {
+        const char* name;
+        void (*leave)(std::unique_ptr<PixelGrid>& first);  // what becomes of the first grid
+    };
+    const Case cases[] = {
+        {"still working", [](std::unique_ptr<PixelGrid>&) {}},
+        {"gone", [](std::unique_ptr<PixelGrid>& first) { first.reset(); }},
+        {"cleared", [](std::unique_ptr<PixelGrid>& first) { first->clear(); }},
+        {"moved on and gone",
+         [](std::unique_ptr<PixelGrid>& first) {
+             PixelGrid elsewhere = std::move(*first);
+             first.reset();
+         }},
+        {"built on another picture",
+         [](std::unique_ptr<PixelGrid>& first) {
+             TextureProgress::BuildGrid(*first, Picture(5, 5), GridStart::KeepPicture, GridCount::EveryPixel);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto first = std::make_unique<PixelGrid>();
+        paintSome(*first);
+        ASSERT_NE(main_tex->GetPixels32(), original);
+        c.leave(first);
+        PixelGrid next;
+        paintSome(next);
+        expectSource(next);
+        // The same grid built again on its worked picture (a style chosen) keeps them too.
+        paintSome(next);
+        expectSource(next);
         TextureProgress::Restore(next, main_tex.get());
         EXPECT_EQ(main_tex->GetPixels32(), original);
     }
