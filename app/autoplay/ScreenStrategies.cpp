@@ -17,6 +17,7 @@
 #include "game/meta/SkinUI.h"
 #include "game/meta/StoreUI.h"
 #include "game/tools/ToolManager.h"
+#include "app/autoplay/special/BookCaseStrategy.h"
 // mini-game strategy includes: one line each, above this one
 
 namespace salon::autoplay {
@@ -320,6 +321,7 @@ std::vector<std::unique_ptr<ScreenStrategy>> ScreenStrategies() {
     all.push_back(std::make_unique<Overlay<SettingPanel>>("settings", std::vector<std::string>{"Close", "Back"}));
     all.push_back(OrnamentCollectionStrategy());
     all.push_back(std::make_unique<Result>());
+    all.push_back(BookCaseStrategy());
     // special-level screens and mini-games: one line each, above this one
     all.push_back(DressUpStrategy());
     all.push_back(std::make_unique<StyleList>());
