@@ -54,6 +54,10 @@
 #include "game/special/DragClick/DragClickTypes.h"
 #include "game/special/LineConnection/LineMar.h"
 #include "game/special/BookCase/BookCaseManager.h"
+#include "game/special/PickOn/PickOnWrongTip.h"
+#include "game/special/BoxUp/BoxUpManager.h"
+#include "game/special/Erase/EraseManager.h"
+#include "game/special/Classification/ClassificationManager.h"
 // mini-game includes: one line each, above this one
 
 namespace salon {
@@ -109,6 +113,10 @@ void RegisterTypes() {
     RegisterDragClickTypes();
     RegisterLineConnectionTypes();
     RegisterBookCaseTypes();
+    RegisterPickOnTypes();
+    RegisterBoxUpTypes();
+    RegisterEraseTypes();
+    RegisterClassificationTypes();
     // mini-game registrations: one line each, above this one
     // Meta features.
     TypeRegistry::Register<MusicBase>("MusicBase");

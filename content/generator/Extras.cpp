@@ -7,6 +7,10 @@
 #include "UiArt.h"
 #include "BookCaseArt.h"
 #include "EraseArt.h"
+#include "PickOnArt.h"
+#include "SpecialScreensArt.h"
+#include "LineConnectionArt.h"
+#include "BoxUpArt.h"
 // mini-game art includes: one line each, above this one
 
 namespace salon::gen {
@@ -120,6 +124,10 @@ std::vector<ContentGroup> ExtraGroups(const CatalogueUse& use) {
          }},
         {"bookcase mini-game", [](const Output& out) { WriteBookCaseArt(out); }},
         {"erase mini-game", [](const Output& out) { WriteEraseArt(out); }},
+        {"pick-on mini-game", [](const Output& out) { WritePickOnArt(out); }},
+        {"special-level screens", [](const Output& out) { WriteSpecialScreensArt(out); }},
+        {"line-connection mini-game", [](const Output& out) { WriteLineConnectionArt(out); }},
+        {"box-up mini-game", [](const Output& out) { WriteBoxUpArt(out); }},
         // mini-game art groups: one line each, above this one
     };
 }
