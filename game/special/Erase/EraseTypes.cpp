@@ -1,0 +1,13 @@
+// The erase mini-game's components, by the names its level template uses.
+#include "engine/core/TypeRegistry.h"
+#include "game/special/Erase/EraseLevel.h"
+#include "game/special/Erase/EraseManager.h"
+
+namespace salon {
+
+void RegisterEraseTypes() {
+    engine::TypeRegistry::Register<EraseManager>("EraseManager");
+    engine::TypeRegistry::Register<EraseLevel>("EraseLevel");
+}
+
+}  // namespace salon
