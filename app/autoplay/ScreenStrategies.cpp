@@ -18,6 +18,8 @@
 #include "game/meta/StoreUI.h"
 #include "game/tools/ToolManager.h"
 #include "app/autoplay/special/BookCaseStrategy.h"
+#include "app/autoplay/special/PickOnStrategy.h"
+#include "app/autoplay/special/EraseStrategy.h"
 // mini-game strategy includes: one line each, above this one
 
 namespace salon::autoplay {
@@ -322,6 +324,8 @@ std::vector<std::unique_ptr<ScreenStrategy>> ScreenStrategies() {
     all.push_back(OrnamentCollectionStrategy());
     all.push_back(std::make_unique<Result>());
     all.push_back(BookCaseStrategy());
+    all.push_back(PickOnStrategy());
+    all.push_back(EraseStrategy());
     // special-level screens and mini-games: one line each, above this one
     all.push_back(DressUpStrategy());
     all.push_back(std::make_unique<StyleList>());
