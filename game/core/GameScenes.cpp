@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
@@ -23,6 +24,7 @@
 #include "game/core/Loading.h"
 #include "game/LMSDKPackage/Scripts/SDKFramework/PrivacyPolicy.h"
 #include "game/core/MetaScreens.h"
+#include "game/core/ScreenParts.h"
 #include "game/core/UIManager.h"
 #include "game/meta/MusicBase.h"
 #include "game/meta/NumberManager.h"
@@ -30,6 +32,11 @@
 #include "game/meta/StoreFront.h"
 #include "game/meta/VibrationController.h"
 #include "game/special/CameraControl.h"
+#include "game/special/SelectSpecial.h"
+#include "game/special/SpecialLevelManager.h"
+#include "game/special/SpecialManager.h"
+#include "game/special/SpecialScreensLayout.h"
+#include "game/special/SpecialUI.h"
 #include "game/tools/UniversalScript.h"
 #include "game/util/EventManager.h"
 
@@ -205,6 +212,8 @@ void BuildLoadingScene(engine::Scene&) {
     auto* loading = GameObject::Create("Loading")->AddComponent<Loading>();
     loading->jiankanggonggao = notice->gameObject();
     GameObject::Create("NumberManager")->AddComponent<NumberManager>();
+    // Run-wide: the mini-games' configuration and which group comes next.
+    GameObject::Create("SpecialLevelManager")->AddComponent<SpecialLevelManager>();
     MakeSoundPlayers();
     // The privacy consent, with the touches for its buttons.
     GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
@@ -227,6 +236,11 @@ void BuildMakeOverScene(engine::Scene&) {
     GameObject* canvas = MakeCanvas("LevelCanvas", &scaler);
     // The screens: start, tools, result and the overlays.
     UIManager* screensUI = UIManager::Build(canvas);
+    // The choice of mini-games after a face's last level, below the overlays.
+    SelectSpecial* chooser = BuildSelectSpecial(canvas->transform());
+    screensUI->sSpecialUI = chooser->gameObject();
+    if (GameObject* first = screensUI->VictoryEffect.get())
+        chooser->transform()->SetSiblingIndex(first->transform()->GetSiblingIndex());
     // The store, the skins and the album, reached from the start screen.
     BuildMetaScreens(screensUI, canvas->transform());
     GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
@@ -252,7 +266,38 @@ void BuildMakeOverScene(engine::Scene&) {
     gm->storeFront = MakeStoreFront();
 }
 
-void BuildSpecialLevelScene(engine::Scene&) {}
+void BuildSpecialLevelScene(engine::Scene&) {
+    // Framed as the make-over scene's main camera: 720 x 1280 reference,
+    // about 6.75 x 12 world units on a 16:9 screen.
+    const ScreenFit fit = GameManager::FitFor(engine::Screen::width(), engine::Screen::height());
+    const int world = ~Bits({"UI"});
+    engine::Camera* main = MakeCamera("Main Camera", -1, engine::CameraClearFlags::SolidColor, kSalonPink, world);
+    main->gameObject()->tag = "MainCamera";
+    main->orthographicSize = fit.mainCameraSize;
+    // Drawn below the main camera while it waits, so it never shows on screen.
+    engine::Camera* photo =
+        MakeCamera("TakeAPictureCamera", -2, engine::CameraClearFlags::SolidColor, kPhotoBackdrop, world);
+    photo->gameObject()->SetActive(false);
+
+    // A scene opened without the loading scene (a test, a tool) still has the run-wide manager.
+    if (!SpecialLevelManager::instance)
+        GameObject::Create("SpecialLevelManager")->AddComponent<SpecialLevelManager>();
+
+    GameObject* canvas = MakeCanvas("SpecialCanvas");
+    SpecialUI* ui = BuildSpecialScreens(canvas);
+    ui->TakeAPictureCamera = photo;
+    GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+
+    GameObject* starter = GameObject::Create("SpecialManager");
+    starter->SetActive(false);
+    auto* manager = starter->AddComponent<SpecialManager>();
+    GameObject* notice = screens::FullScreen("NotReady", canvas->transform());
+    screens::AddImage(notice, "", kSalonPink, true);
+    screens::MakeKeyLabel("Label", notice->transform(), "SpecialNotReady", 40, {0.5f, 0.5f}, {0, 0}, {620, 200});
+    notice->SetActive(false);
+    manager->fallbackNotice = notice;
+    starter->SetActive(true);
+}
 
 void BuildClearScene(engine::Scene&) { GameObject::Create("ClearSceneData")->AddComponent<ClearSceneData>(); }
 

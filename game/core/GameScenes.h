@@ -10,10 +10,11 @@
 
 namespace salon {
 
-// The special levels (mini-games) the special-level scene plays, by the name
-// a left-unfinished record stores ("SpeclalLevelName"). This list is the one
-// place they are named; none is built yet, so a face's last level goes on to
-// the next face and a stored resume record of any name is dropped.
+// The special levels (mini-games) the special-level scene can open, by the
+// name a left-unfinished record stores ("SpeclalLevelName"). The run-wide
+// SpecialLevelManager fills it from the configuration with every entry whose
+// template loaded; while it is empty a face's last level goes on to the next
+// face and a stored resume record of any name is dropped.
 struct SpecialLevels {
     static inline std::vector<std::string> names;
 

@@ -4,6 +4,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/Scene.h"
 #include "engine/io/PlayerPrefs.h"
+#include "game/core/GameScenes.h"
 
 namespace salon {
 
@@ -18,6 +19,15 @@ void SpecialLevelManager::Awake() {
     // Every manager reads the configuration, also a duplicate that does not register.
     levelDeploy = SpecialLevelDeploy::Load();
     levelSort = LevelSort::Load();
+    // The mini-games that can be opened (a template was found) are the ones
+    // a face's end offers and a resume record may name.
+    if (levelDeploy)
+        for (const SpecialLevelStruct& group : levelDeploy->levelStructs)
+            for (const SpecialLevelBaseStruct& entry : group.specialLevelBases)
+                if (entry.specialLevelBase && !SpecialLevels::Known(entry.name)) {
+                    SpecialLevels::names.push_back(entry.name);
+                    addedNames_.push_back(entry.name);
+                }
     SpecialIndex = PlayerPrefs::GetInt(kSpecialIndexKey, 0);
     const int count = levelSort ? levelSort->size() : 0;
     if (SpecialIndex < 0 || (count > 0 && SpecialIndex >= count)) {
@@ -29,6 +39,9 @@ void SpecialLevelManager::Awake() {
 
 void SpecialLevelManager::OnDestroy() {
     if (instance.get() == this) instance.reset();
+    // The names go with the configuration that gave them.
+    for (const std::string& name : addedNames_)
+        std::erase(SpecialLevels::names, name);
 }
 
 SpecialLevelStruct* SpecialLevelManager::openLevel() const {

@@ -64,6 +64,8 @@ private:
 
     // Index of the open group in the configuration; -1 for none.
     int openLevelIndex_ = -1;
+    // What this manager added to SpecialLevels::names.
+    std::vector<std::string> addedNames_;
 };
 
 }  // namespace salon

@@ -1,0 +1,50 @@
+#include "game/special/SpecialManager.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Scene.h"
+#include "game/core/GameData.h"
+#include "game/special/SpecialLevelBase.h"
+#include "game/special/SpecialLevelManager.h"
+
+namespace salon {
+
+using engine::Debug;
+
+void SpecialManager::Start() {
+    const std::string name = GameData::SpeclalLevelName;
+    // Unfinished until the result screen's next button says otherwise: a
+    // phone may end the app without notice.
+    GameData::SaveSpecialLevel(true);
+    SpecialLevelManager* manager = SpecialLevelManager::instance.get();
+    if (!manager) {
+        Debug::LogError("The special-level scene opened without its manager; back to the make-over");
+        StartCoroutine(BackToMakeOver());
+        return;
+    }
+    if (!manager->OpenMiniLevel(name)) {
+        Debug::LogWarning("The special level \"" + name + "\" is not one of the game's; back to the make-over");
+        StartCoroutine(BackToMakeOver());
+        return;
+    }
+    engine::GameObject* level = manager->levelBase.get();
+    if (!level || !level->GetComponent<SpecialLevelBase>()) {
+        Debug::LogError("The special level \"" + name + "\" could not be made from its template" +
+                        (level ? " (it has no SpecialLevelBase)" : "") + "; back to the make-over");
+        if (level) level->SetActive(false);
+        StartCoroutine(BackToMakeOver());
+        return;
+    }
+    opened_ = true;
+    Debug::Log("Special level \"" + name + "\" opened");
+}
+
+engine::IEnumerator SpecialManager::BackToMakeOver() {
+    if (engine::GameObject* notice = fallbackNotice.get()) notice->SetActive(true);
+    co_await engine::WaitForSeconds(kFallbackDelay);
+    // Nothing to resume and nothing earned; the next face end offers the next group.
+    GameData::SaveSpecialLevel(false);
+    if (SpecialLevelManager* manager = SpecialLevelManager::instance.get()) manager->AddSpecialIndex();
+    engine::SceneManager::LoadSceneAsync(SpecialLevelManager::kMakeOverScene);
+}
+
+}  // namespace salon
