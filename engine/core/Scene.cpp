@@ -1,5 +1,7 @@
 #include "engine/core/Scene.h"
 
+#include <chrono>
+#include <cstdio>
 #include <map>
 
 #include "engine/core/Debug.h"
@@ -159,6 +161,7 @@ void SceneManager::ProcessPendingLoad() {
     Engine::FlushDestroys();
     s.active = std::make_unique<Scene>(index, entry.name);
     Debug::Log("Loaded scene " + std::to_string(index) + " \"" + entry.name + "\"");
+    const auto buildStart = std::chrono::steady_clock::now();
     BuildScene(*s.active, entry);
     s.active->SetLoaded(true);
     if (op) {
@@ -168,6 +171,10 @@ void SceneManager::ProcessPendingLoad() {
     }
     auto listeners = s.listeners;
     for (auto& fn : listeners) fn(*s.active);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - buildStart).count();
+    char figure[32];
+    std::snprintf(figure, sizeof figure, "%.1f", ms);
+    Debug::Log("Scene " + std::to_string(index) + " \"" + entry.name + "\" built in " + figure + " ms");
 }
 
 void SceneManager::UnloadAll() {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/render/RenderDevice.h"
+#include "engine/render/SoftwareCompositor.h"
 
 namespace engine {
 
@@ -53,6 +54,9 @@ bool DrawUprightQuad(SDL_Renderer* r, SDL_Texture* texture, const Vector2 c[4], 
     // Mirrored when the corners or the texture rectangle run backwards (not both).
     const bool mirrorX = (c[3].x < c[0].x) != (uv.width < 0.0f);
     const bool mirrorY = (c[0].y < c[1].y) != (uv.height < 0.0f);
+    if (compositor::DrawUpright(texture, {src.x, src.y, src.w, src.h}, dst.x, dst.y, dst.w, dst.h, mirrorX, mirrorY,
+                                color))
+        return true;
     int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
@@ -73,6 +77,14 @@ void DrawQuad(SDL_Texture* texture, const Vector2 corners[4], const Rect& uv, co
     // Texture v runs downwards on the device.
     const float u0 = uv.x, u1 = uv.xMax(), vBottom = 1.0f - uv.y, vTop = 1.0f - uv.yMax();
     const SDL_FPoint uvs[4] = {{u0, vBottom}, {u0, vTop}, {u1, vTop}, {u1, vBottom}};
+    if (texture && colors[0] == colors[1] && colors[0] == colors[2] && colors[0] == colors[3] &&
+        compositor::Active()) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        Vector2 texCorners[4];
+        for (int i = 0; i < 4; ++i) texCorners[i] = {uvs[i].x * tw, uvs[i].y * th};
+        if (compositor::DrawAffine(texture, corners, texCorners, colors[0])) return;
+    }
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
         v[i].position = {corners[i].x, corners[i].y};

@@ -28,8 +28,9 @@ std::vector<uint8_t> ReadBytes(const std::filesystem::path& file) {
 std::shared_ptr<Texture2D> LoadTexture(const std::string& resourcePath, const std::filesystem::path& file) {
     auto texture = std::make_shared<Texture2D>(2, 2);
     texture->name = LastPart(resourcePath);
-    std::vector<uint8_t> bytes = ReadBytes(file);
-    if (!texture->LoadImage(bytes)) return nullptr;
+    // Decoded when first drawn or read: most pictures of a template are
+    // never shown in a given level.
+    if (!texture->DeferImage(ReadBytes(file))) return nullptr;
     return texture;
 }
 

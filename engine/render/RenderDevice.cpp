@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/render/PngCodec.h"
+#include "engine/render/SoftwareCompositor.h"
 
 namespace engine {
 namespace {
@@ -49,6 +50,7 @@ bool RenderDevice::MakeHeadlessSurface(int width, int height) {
     }
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
+    compositor::ForgetAll();  // the textures went with the old renderer
     surface_ = surface;
     renderer_ = renderer;
     target_ = nullptr;
@@ -114,6 +116,7 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& ti
 
 RenderDevice::~RenderDevice() {
     if (g_current == this) g_current = nullptr;
+    compositor::ForgetAll();
     if (renderer_) SDL_DestroyRenderer(renderer_);  // frees every texture made on it
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);

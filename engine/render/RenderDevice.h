@@ -39,6 +39,8 @@ public:
     bool accelerated() const { return accelerated_; }
     SDL_Renderer* renderer() const { return renderer_; }
     SDL_Window* window() const { return window_; }
+    // Headless only: the memory screen (null for a window).
+    SDL_Surface* screenSurface() const { return surface_; }
     uint64_t generation() const { return generation_; }
 
     // Size of the screen in pixels (the window's drawable size).

@@ -13,6 +13,8 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderView.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SoftwareCompositor.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 namespace {
@@ -75,6 +77,7 @@ void RenderPipeline::RenderCamera(Camera& camera) {
         for (Vector3 corner : {Vector3{1, 0, 0}, Vector3{0, 1, 0}, Vector3{1, 1, 0}})
             seen.Encapsulate(camera.ViewportToWorldPoint(corner));
         const Vector3 seenMin = seen.min(), seenMax = seen.max();
+        std::vector<Texture2D*> pictures;
         for (Renderer* renderer : Registry<Renderer>::all()) {
             GameObject* go = renderer->gameObject();
             if (!go || !go->isLive() || !renderer->isActiveAndEnabled()) continue;
@@ -85,9 +88,13 @@ void RenderPipeline::RenderCamera(Camera& camera) {
             if (distance < camera.nearClipPlane || distance > camera.farClipPlane) continue;
             const Vector3 lo = b.min(), hi = b.max();
             if (hi.x < seenMin.x || lo.x > seenMax.x || hi.y < seenMin.y || lo.y > seenMax.y) continue;
+            renderer->CollectPictures(pictures);
             items.push_back({renderer->sortingLayerValue(), renderer->sortingOrder, distance,
                              renderer->creationSerial(), [renderer](const RenderView& v) { renderer->Draw(v); }});
         }
+        // Pictures shown for the first time are decoded together, so a
+        // new scene's first frame shows everything without a long wait.
+        Texture2D::DecodeForDrawing(pictures);
         if (P().cameraItems) P().cameraItems(camera, items);
         std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
             if (a.layer != b.layer) return a.layer < b.layer;
@@ -106,6 +113,7 @@ void RenderPipeline::RenderFrame() {
     RenderDevice* device = RenderDevice::Current();
     if (!device) return;
     P().drawnThisFrame = 0;
+    compositor::BeginFrame();
     device->SetRenderTarget(nullptr);
     SDL_Renderer* r = device->renderer();
     SDL_RenderSetClipRect(r, nullptr);

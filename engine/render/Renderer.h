@@ -3,6 +3,7 @@
 // sorting layer (see SortingLayer), then sortingOrder, then distance from the
 // camera (farther first), then creation order.
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Rect.h"
@@ -10,6 +11,7 @@
 namespace engine {
 
 struct RenderView;
+class Texture2D;
 
 class Renderer : public Component {
 public:
@@ -24,6 +26,8 @@ public:
     // World box of what is drawn.
     virtual Bounds bounds() const = 0;
     virtual void Draw(const RenderView& view) = 0;
+    // The pictures the next Draw will show (decoded together before drawing).
+    virtual void CollectPictures(std::vector<Texture2D*>& /*out*/) const {}
     uint64_t creationSerial() const { return serial_; }
 
     FIELDS(sortingLayerName, sortingOrder)

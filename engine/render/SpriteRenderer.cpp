@@ -37,6 +37,10 @@ Bounds SpriteRenderer::bounds() const {
     return b;
 }
 
+void SpriteRenderer::CollectPictures(std::vector<Texture2D*>& out) const {
+    if (sprite && sprite->texture()) out.push_back(sprite->texture().get());
+}
+
 void SpriteRenderer::Draw(const RenderView& view) {
     if (!sprite || !sprite->texture()) return;
     Texture2D& texture = *sprite->texture();

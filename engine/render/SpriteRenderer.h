@@ -20,6 +20,7 @@ public:
     // the object's position when there is no sprite).
     Bounds bounds() const override;
     void Draw(const RenderView& view) override;
+    void CollectPictures(std::vector<Texture2D*>& out) const override;
 
     FIELDS_WITH_BASE(Renderer, sprite, color, flipX, flipY)
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/render/RenderDevice.h"
+#include "engine/render/SoftwareCompositor.h"
 
 namespace engine {
 
@@ -21,7 +22,10 @@ void Texture::AdoptNative(SDL_Texture* texture) {
 
 void Texture::ReleaseNative() {
     // A handle from a device that is gone was freed with that device.
-    if (SDL_Texture* live = ValidNative()) SDL_DestroyTexture(live);
+    if (SDL_Texture* live = ValidNative()) {
+        compositor::ForgetSource(live);
+        SDL_DestroyTexture(live);
+    }
     native_ = nullptr;
     nativeGeneration_ = 0;
 }

@@ -2,13 +2,18 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <thread>
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/render/ImageHeader.h"
 #include "engine/render/PngCodec.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SoftwareCompositor.h"
 
 namespace engine {
 
@@ -60,7 +65,7 @@ int Texture2D::WrapY(int y) const {
 }
 
 Color32 Texture2D::GetPixel32(int x, int y) const {
-    if (pixels_.empty()) return {0, 0, 0, 0};
+    if (width_ == 0 || height_ == 0) return {0, 0, 0, 0};
     return Sample(x, y);
 }
 
@@ -68,14 +73,14 @@ Color Texture2D::GetPixel(int x, int y) const { return GetPixel32(x, y); }
 
 void Texture2D::SetPixel32(int x, int y, Color32 color) {
     if (!InRange(x, y)) return;
-    pixels_[Index(x, y)] = Stored(color);
+    Pixels()[Index(x, y)] = Stored(color);
     dirty_ = RectInt::Union(dirty_, {x, y, 1, 1});
 }
 
 void Texture2D::SetPixel(int x, int y, Color color) { SetPixel32(x, y, static_cast<Color32>(color)); }
 
 Color Texture2D::GetPixelBilinear(float u, float v) const {
-    if (pixels_.empty()) return Color::clear();
+    if (width_ == 0 || height_ == 0) return Color::clear();
     float fx = u * width_ - 0.5f, fy = v * height_ - 0.5f;
     int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
     float tx = fx - x0, ty = fy - y0;
@@ -86,13 +91,16 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
     return bottom + (top - bottom) * ty;
 }
 
-std::vector<Color32> Texture2D::GetPixels32() const { return pixels_; }
+std::vector<Color32> Texture2D::GetPixels32() const { return Pixels(); }
 
-std::vector<Color> Texture2D::GetPixels() const { return {pixels_.begin(), pixels_.end()}; }
+std::vector<Color> Texture2D::GetPixels() const {
+    const std::vector<Color32>& pixels = Pixels();
+    return {pixels.begin(), pixels.end()};
+}
 
 std::vector<Color> Texture2D::GetPixels(int x, int y, int w, int h) const {
     std::vector<Color> out;
-    if (w <= 0 || h <= 0 || pixels_.empty()) return out;
+    if (w <= 0 || h <= 0 || width_ == 0 || height_ == 0) return out;
     out.reserve(static_cast<size_t>(w) * h);
     for (int row = 0; row < h; ++row)
         for (int col = 0; col < w; ++col) out.push_back(Sample(x + col, y + row));
@@ -112,9 +120,10 @@ void Texture2D::SetPixels32(int x, int y, int w, int h, std::span<const Color32>
         return;
     }
     RectInt clipped = RectInt::Intersect({x, y, w, h}, {0, 0, width_, height_});
+    std::vector<Color32>& pixels = Pixels();
     for (int ty = clipped.y; ty < clipped.yMax(); ++ty)
         for (int tx = clipped.x; tx < clipped.xMax(); ++tx)
-            pixels_[Index(tx, ty)] = Stored(colors[static_cast<size_t>(ty - y) * w + (tx - x)]);
+            pixels[Index(tx, ty)] = Stored(colors[static_cast<size_t>(ty - y) * w + (tx - x)]);
     dirty_ = RectInt::Union(dirty_, clipped);
 }
 
@@ -125,14 +134,19 @@ void Texture2D::SetPixels(int x, int y, int w, int h, std::span<const Color> col
         return;
     }
     RectInt clipped = RectInt::Intersect({x, y, w, h}, {0, 0, width_, height_});
+    std::vector<Color32>& pixels = Pixels();
     for (int ty = clipped.y; ty < clipped.yMax(); ++ty)
         for (int tx = clipped.x; tx < clipped.xMax(); ++tx)
-            pixels_[Index(tx, ty)] = Stored(static_cast<Color32>(colors[static_cast<size_t>(ty - y) * w + (tx - x)]));
+            pixels[Index(tx, ty)] = Stored(static_cast<Color32>(colors[static_cast<size_t>(ty - y) * w + (tx - x)]));
     dirty_ = RectInt::Union(dirty_, clipped);
 }
 
 void Texture2D::Fill(Color32 color) {
-    std::fill(pixels_.begin(), pixels_.end(), Stored(color));
+    // Every pixel is replaced: nothing to decode first.
+    pixels_.assign(static_cast<size_t>(width_) * height_, Stored(color));
+    pixelsHeld_ = true;
+    keepPixels_ = true;
+    encoded_.reset();
     dirty_ = {0, 0, width_, height_};
 }
 
@@ -146,6 +160,9 @@ bool Texture2D::Reinitialize(int width, int height) {
     width_ = width;
     height_ = height;
     pixels_.assign(static_cast<size_t>(width) * height, Stored(Color32(0, 0, 0, 0)));
+    pixelsHeld_ = true;
+    keepPixels_ = true;
+    encoded_.reset();
     dirty_ = {0, 0, width, height};
     return true;
 }
@@ -167,6 +184,7 @@ void Texture2D::Upload(const RectInt& rect) {
                     static_cast<size_t>(rect.width) * 4);
     }
     SDL_UnlockTexture(texture);
+    compositor::UpdateSource(texture, width_, height_, pixels_.data(), rect);
     stats_.uploads += 1;
     stats_.pixelsUploaded += rect.area();
     stats_.lastRect = rect;
@@ -189,9 +207,108 @@ SDL_Texture* Texture2D::GetNativeTexture() {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     AdoptNative(texture);
     ApplySampling();
+    if (!pixelsHeld_) Decode();
     Upload({0, 0, width_, height_});
     dirty_ = {};
+    if (!keepPixels_ && encoded_) {
+        // Nothing reads this picture: the device copy is the only one.
+        std::vector<Color32>().swap(pixels_);
+        pixelsHeld_ = false;
+    }
     return texture;
+}
+
+std::vector<Color32>& Texture2D::Pixels() const {
+    if (!pixelsHeld_) Decode();
+    keepPixels_ = true;
+    return pixels_;
+}
+
+void Texture2D::Decode() const {
+    if (!encoded_) {
+        pixels_.assign(static_cast<size_t>(width_) * height_, Stored(Color32(0, 0, 0, 0)));
+        pixelsHeld_ = true;
+        return;
+    }
+    std::string error;
+    std::optional<DecodedImage> image = DecodeImage(*encoded_, &error);
+    TakeDecoded(std::move(image), error);
+}
+
+void Texture2D::TakeDecoded(std::optional<DecodedImage> image, const std::string& error) const {
+    if (image && (image->width != width_ || image->height != height_)) {
+        Debug::LogError("Texture2D: \"" + name + "\" decodes to " + std::to_string(image->width) + "x" +
+                        std::to_string(image->height) + ", not the " + std::to_string(width_) + "x" +
+                        std::to_string(height_) + " of its header; shown transparent");
+        image.reset();
+    } else if (!image) {
+        Debug::LogError("Texture2D: cannot decode \"" + name + "\" (" + error + "); shown transparent");
+    }
+    if (image) {
+        pixels_ = std::move(image->pixels);
+        if (format_ == TextureFormat::RGB24 || format_ == TextureFormat::Alpha8)
+            for (Color32& c : pixels_) c = Stored(c);
+    } else {
+        pixels_.assign(static_cast<size_t>(width_) * height_, Stored(Color32(0, 0, 0, 0)));
+    }
+    pixelsHeld_ = true;
+}
+
+void Texture2D::DecodeForDrawing(std::span<Texture2D* const> textures) {
+    std::vector<Texture2D*> waiting;
+    for (Texture2D* t : textures)
+        if (t && t->WaitsForDecoding() && !t->ValidNative() &&
+            std::find(waiting.begin(), waiting.end(), t) == waiting.end())
+            waiting.push_back(t);
+    if (waiting.size() < 2) return;  // one picture decodes as fast where it is first drawn
+    struct Result {
+        std::optional<DecodedImage> image;
+        std::string error;
+    };
+    std::vector<Result> results(waiting.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < waiting.size(); i = next++)
+            results[i].image = DecodeImage(*waiting[i]->encoded_, &results[i].error);
+    };
+    const size_t threads =
+        std::min<size_t>(waiting.size() - 1, std::max(1u, std::min(8u, std::thread::hardware_concurrency())) - 1);
+    std::vector<std::thread> helpers;
+    for (size_t i = 0; i < threads; ++i) helpers.emplace_back(work);
+    work();
+    for (std::thread& t : helpers) t.join();
+    for (size_t i = 0; i < waiting.size(); ++i) waiting[i]->TakeDecoded(std::move(results[i].image), results[i].error);
+}
+
+bool Texture2D::DeferImage(std::vector<uint8_t> bytes) {
+    static constexpr uint8_t kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    const bool png = bytes.size() >= 8 && std::equal(std::begin(kPng), std::end(kPng), bytes.begin());
+    const bool jpeg = bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
+    if (!png && !jpeg) {
+        Debug::LogError("Texture2D.LoadImage: not an image (neither PNG nor JPEG)" +
+                        (name.empty() ? std::string() : " for \"" + name + "\""));
+        return false;
+    }
+    if (std::optional<std::string> refusal = ImageHeaderRefusal(bytes, png)) {
+        Debug::LogError("Texture2D.LoadImage: not an image (" + *refusal + ")" +
+                        (name.empty() ? std::string() : " for \"" + name + "\""));
+        return false;
+    }
+    std::optional<ImageSize> size = ReadImageHeaderSize(bytes, png);
+    if (!size || size->width == 0 || size->height == 0) {
+        Debug::LogError("Texture2D.LoadImage: not an image (no size in its header)" +
+                        (name.empty() ? std::string() : " for \"" + name + "\""));
+        return false;
+    }
+    ReleaseNative();
+    width_ = static_cast<int>(size->width);
+    height_ = static_cast<int>(size->height);
+    std::vector<Color32>().swap(pixels_);
+    pixelsHeld_ = false;
+    keepPixels_ = false;
+    encoded_ = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+    dirty_ = {};
+    return true;
 }
 
 void Texture2D::Apply(bool /*updateMipmaps*/, bool /*makeNoLongerReadable*/) {
@@ -218,6 +335,9 @@ bool Texture2D::LoadImage(std::span<const uint8_t> bytes, bool /*markNonReadable
     width_ = image->width;
     height_ = image->height;
     pixels_ = std::move(image->pixels);
+    pixelsHeld_ = true;
+    keepPixels_ = true;
+    encoded_.reset();
     if (format_ == TextureFormat::RGB24 || format_ == TextureFormat::Alpha8)
         for (Color32& c : pixels_) c = Stored(c);
     dirty_ = {0, 0, width_, height_};
@@ -226,7 +346,7 @@ bool Texture2D::LoadImage(std::span<const uint8_t> bytes, bool /*markNonReadable
 }
 
 std::vector<uint8_t> Texture2D::EncodeToPNG() const {
-    std::vector<uint8_t> png = EncodePng(width_, height_, pixels_.data(), format_ != TextureFormat::RGB24);
+    std::vector<uint8_t> png = EncodePng(width_, height_, Pixels().data(), format_ != TextureFormat::RGB24);
     if (png.empty()) Debug::LogError("Texture2D.EncodeToPNG: cannot encode \"" + name + "\"");
     return png;
 }
@@ -258,12 +378,13 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY, bool /*reca
     RectInt read{inTarget.x + (inTexture.x - dest.x), inTarget.y + (inTexture.y - dest.y), inTexture.width,
                  inTexture.height};
     if (!read.empty()) {
+        std::vector<Color32>& pixels = Pixels();
         std::vector<Color32> topDown(static_cast<size_t>(read.area()));
         RectInt sdlRect{read.x, targetH - read.yMax(), read.width, read.height};
         if (device->ReadTargetTopDown(sdlRect, topDown.data())) {
             for (int row = 0; row < read.height; ++row) {
                 const Color32* line = &topDown[static_cast<size_t>(read.height - 1 - row) * read.width];
-                Color32* out = &pixels_[Index(inTexture.x, inTexture.y + row)];
+                Color32* out = &pixels[Index(inTexture.x, inTexture.y + row)];
                 for (int x = 0; x < read.width; ++x) out[x] = Stored(line[x]);
             }
             dirty_ = RectInt::Union(dirty_, inTexture);

@@ -3,12 +3,21 @@
 // as 8-bit RGBA, bottom row first (pixel (0, 0) is the bottom-left corner).
 // Changes reach the screen at Apply(), which uploads only the rectangle that
 // changed since the last upload.
+//
+// A picture loaded from a file (DeferImage) is decoded when first needed:
+// first drawn or first read. Until the game reads or writes its pixels it
+// keeps no copy of them once they are on the device; a read after that
+// decodes the file again.
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
 #include <span>
 #include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
+#include "engine/render/PngCodec.h"
 #include "engine/render/RectInt.h"
 #include "engine/render/Texture.h"
 
@@ -55,8 +64,8 @@ public:
 
     // Direct access to the pixels (bottom row first). Writes through `data`
     // must be followed by MarkChanged for the next Apply to send them.
-    const Color32* data() const { return pixels_.data(); }
-    Color32* data() { return pixels_.data(); }
+    const Color32* data() const { return Pixels().data(); }
+    Color32* data() { return Pixels().data(); }
     void MarkChanged(const RectInt& rect);
 
     // Sends the changed rectangle to the render device (once per call).
@@ -73,6 +82,16 @@ public:
     // takes the image's size, and uploads it. On bad bytes the texture is
     // unchanged, a line is logged and false returned.
     bool LoadImage(std::span<const uint8_t> bytes, bool markNonReadable = false);
+    // Takes the size from the image file's header and keeps the bytes, to be
+    // decoded when the picture is first drawn or read. A damaged header or a
+    // size above the limits is refused (a line is logged, false returned);
+    // bytes that fail to decode later give a transparent picture of that size.
+    bool DeferImage(std::vector<uint8_t> bytes);
+    // Whether a copy of the pixels is in memory now (for tests and benchmarks).
+    bool pixelsInMemory() const { return pixelsHeld_; }
+    // Decodes, on several threads, the pictures of the list that are still
+    // waiting to be decoded for their first drawing.
+    static void DecodeForDrawing(std::span<Texture2D* const> textures);
     std::vector<uint8_t> EncodeToPNG() const;
 
     // Copies pixels of the active render texture (the screen when none is
@@ -83,16 +102,26 @@ public:
     SDL_Texture* GetNativeTexture() override;
 
 private:
+    // The pixels, decoded if need be; the game reads or writes them, so
+    // they are kept from now on.
+    std::vector<Color32>& Pixels() const;
+    // Decodes the file bytes into pixels_ (transparent on bad bytes).
+    void Decode() const;
+    void TakeDecoded(std::optional<DecodedImage> image, const std::string& error) const;
+    bool WaitsForDecoding() const { return !pixelsHeld_ && encoded_; }
     size_t Index(int x, int y) const { return static_cast<size_t>(y) * width_ + x; }
     bool InRange(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
     int WrapX(int x) const;
     int WrapY(int y) const;
-    Color32 Sample(int x, int y) const { return pixels_[Index(WrapX(x), WrapY(y))]; }
+    Color32 Sample(int x, int y) const { return Pixels()[Index(WrapX(x), WrapY(y))]; }
     Color32 Stored(Color32 c) const;
     void Upload(const RectInt& rect);
 
     TextureFormat format_;
-    std::vector<Color32> pixels_;
+    mutable std::vector<Color32> pixels_;
+    mutable bool pixelsHeld_ = true;   // pixels_ holds the picture
+    mutable bool keepPixels_ = true;   // read or written by the game: never let go
+    std::shared_ptr<const std::vector<uint8_t>> encoded_;  // the file of a deferred picture
     RectInt dirty_;
     TextureUploadStats stats_;
 };

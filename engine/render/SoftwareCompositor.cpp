@@ -1,0 +1,458 @@
+#include "engine/render/SoftwareCompositor.h"
+
+#include <SDL.h>
+#include <pixman.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/RenderDevice.h"
+
+namespace engine::compositor {
+namespace {
+
+// RGBA bytes in memory, as the headless screen holds them.
+constexpr pixman_format_code_t kFormat = PIXMAN_a8b8g8r8;
+// A scaled copy not drawn for this many drawn frames is let go.
+constexpr int64_t kIdleFrames = 120;
+// Scaled copies kept per picture (one picture may be shown at a few sizes).
+constexpr size_t kScaledPerSource = 3;
+
+struct ImageDeleter {
+    void operator()(pixman_image_t* image) const {
+        if (image) pixman_image_unref(image);
+    }
+};
+using Image = std::unique_ptr<pixman_image_t, ImageDeleter>;
+
+// Rounded c * a / 255.
+inline uint32_t MulDiv255(uint32_t c, uint32_t a) {
+    uint32_t t = c * a + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// The smallest rectangle of `area` holding every pixel that is not fully
+// transparent (empty when none is).
+RectInt VisibleBox(const uint32_t* bits, int stride, const RectInt& area) {
+    int x0 = area.xMax(), x1 = area.x - 1, y0 = area.yMax(), y1 = area.y - 1;
+    for (int y = area.y; y < area.yMax(); ++y) {
+        const uint32_t* row = bits + static_cast<size_t>(y) * stride;
+        int first = area.x;
+        while (first < area.xMax() && (row[first] >> 24) == 0) ++first;
+        if (first == area.xMax()) continue;
+        int last = area.xMax() - 1;
+        while ((row[last] >> 24) == 0) --last;
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last);
+        y0 = std::min(y0, y);
+        y1 = y;
+    }
+    if (x1 < x0) return {};
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// A picture rectangle seen at one size; `part` is the piece of the sized
+// picture kept (the part on screen: pictures larger than the screen keep
+// only what shows).
+struct ScaledKey {
+    RectInt src;
+    int width = 0, height = 0;
+    bool mirrorX = false, mirrorY = false, nearest = false;
+    RectInt part;
+    bool operator==(const ScaledKey&) const = default;
+};
+
+struct Scaled {
+    ScaledKey key;
+    std::vector<uint32_t> bits;
+    Image image;
+    RectInt visible;     // cache pixels
+    RectInt stale;       // source pixels changed since the copy was made
+    int64_t lastUsed = 0;
+};
+
+struct Source {
+    int width = 0, height = 0;
+    std::vector<uint32_t> bits;  // premultiplied, top row first
+    Image image;
+    RectInt visible;             // top-left origin
+    std::vector<Scaled> scaled;
+    // Sizes lately drawn without a scaled copy, and the frame each was seen:
+    // a size seen again in a later frame gets its copy.
+    struct Seen {
+        ScaledKey key;
+        int64_t frame = -1;
+    };
+    std::array<Seen, 3> seen{};
+    size_t nextSeen = 0;
+};
+
+struct State {
+    std::unordered_map<SDL_Texture*, std::unique_ptr<Source>> sources;
+    Image screen;
+    SDL_Surface* screenSurface = nullptr;
+    int64_t frame = 0;
+    Stats stats;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+size_t BytesOf(const Source& s) {
+    size_t n = s.bits.size() * 4;
+    for (const Scaled& c : s.scaled) n += c.bits.size() * 4;
+    return n;
+}
+
+// The screen as a pixman image, with SDL's queued drawing done first so the
+// two keep their order.
+pixman_image_t* Screen() {
+    RenderDevice* device = RenderDevice::Current();
+    if (!device || device->kind() != RenderDevice::Kind::Headless || device->renderTarget()) return nullptr;
+    SDL_Surface* surface = device->screenSurface();
+    if (!surface) return nullptr;
+    State& s = S();
+    if (surface != s.screenSurface || !s.screen) {
+        s.screen.reset(pixman_image_create_bits(kFormat, surface->w, surface->h, static_cast<uint32_t*>(surface->pixels),
+                                                surface->pitch));
+        s.screenSurface = surface;
+    }
+    SDL_RenderFlush(device->renderer());
+    return s.screen.get();
+}
+
+// Where drawing may land: the target, within SDL's clip rectangle.
+RectInt Clip(const pixman_image_t* screen) {
+    RectInt all{0, 0, pixman_image_get_width(const_cast<pixman_image_t*>(screen)),
+                pixman_image_get_height(const_cast<pixman_image_t*>(screen))};
+    SDL_Renderer* r = RenderDevice::Current()->renderer();
+    if (!SDL_RenderIsClipEnabled(r)) return all;
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(r, &clip);
+    return RectInt::Intersect(all, {clip.x, clip.y, clip.w, clip.h});
+}
+
+Source* Find(SDL_Texture* native) {
+    auto it = S().sources.find(native);
+    return it == S().sources.end() ? nullptr : it->second.get();
+}
+
+bool Nearest(SDL_Texture* native) {
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(native, &mode);
+    return mode == SDL_ScaleModeNearest;
+}
+
+// A view of a rectangle of the picture, edges repeated outward so a scaled
+// copy keeps the picture's own edge colour.
+Image View(Source& source, const RectInt& src, pixman_repeat_t repeat) {
+    uint32_t* origin = source.bits.data() + static_cast<size_t>(src.y) * source.width + src.x;
+    Image view(pixman_image_create_bits(kFormat, src.width, src.height, origin, source.width * 4));
+    if (view) pixman_image_set_repeat(view.get(), repeat);
+    return view;
+}
+
+// Maps a pixel of a `key.width` x `key.height` rectangle to the source view.
+void SetScaleTransform(pixman_image_t* view, const ScaledKey& key) {
+    const double sx = static_cast<double>(key.src.width) / key.width;
+    const double sy = static_cast<double>(key.src.height) / key.height;
+    pixman_transform_t t;
+    pixman_transform_init_identity(&t);
+    t.matrix[0][0] = pixman_double_to_fixed(key.mirrorX ? -sx : sx);
+    t.matrix[0][2] = pixman_double_to_fixed(key.mirrorX ? key.src.width : 0.0);
+    t.matrix[1][1] = pixman_double_to_fixed(key.mirrorY ? -sy : sy);
+    t.matrix[1][2] = pixman_double_to_fixed(key.mirrorY ? key.src.height : 0.0);
+    pixman_image_set_transform(view, &t);
+    pixman_image_set_filter(view, key.nearest ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
+}
+
+// Re-makes `area` (cache pixels) of a scaled copy from the source.
+void Rescale(Source& source, Scaled& copy, const RectInt& area) {
+    if (area.empty()) return;
+    Image view = View(source, copy.key.src, PIXMAN_REPEAT_PAD);
+    if (!view) return;
+    SetScaleTransform(view.get(), copy.key);
+    pixman_image_composite32(PIXMAN_OP_SRC, view.get(), nullptr, copy.image.get(), area.x + copy.key.part.x,
+                             area.y + copy.key.part.y, 0, 0, area.x, area.y, area.width, area.height);
+}
+
+// The cache pixels a change of `changed` (source pixels) reaches, with the
+// filter's reach around it.
+RectInt ReachInCopy(const ScaledKey& key, const RectInt& changed) {
+    RectInt local = RectInt::Intersect(changed, key.src);
+    if (local.empty()) return {};
+    local.x -= key.src.x;
+    local.y -= key.src.y;
+    const double sx = static_cast<double>(key.src.width) / key.width;
+    const double sy = static_cast<double>(key.src.height) / key.height;
+    int x0 = static_cast<int>(std::floor((local.x - 1) / sx)) - 1;
+    int x1 = static_cast<int>(std::ceil((local.xMax() + 1) / sx)) + 1;
+    int y0 = static_cast<int>(std::floor((local.y - 1) / sy)) - 1;
+    int y1 = static_cast<int>(std::ceil((local.yMax() + 1) / sy)) + 1;
+    if (key.mirrorX) std::tie(x0, x1) = std::pair(key.width - x1, key.width - x0);
+    if (key.mirrorY) std::tie(y0, y1) = std::pair(key.height - y1, key.height - y0);
+    const RectInt inPart = RectInt::Intersect({x0, y0, x1 - x0, y1 - y0}, key.part);
+    return {inPart.x - key.part.x, inPart.y - key.part.y, inPart.width, inPart.height};
+}
+
+Scaled* MakeScaled(Source& source, const ScaledKey& key) {
+    if (source.scaled.size() >= kScaledPerSource) {
+        auto oldest = std::min_element(source.scaled.begin(), source.scaled.end(),
+                                       [](const Scaled& a, const Scaled& b) { return a.lastUsed < b.lastUsed; });
+        source.scaled.erase(oldest);
+    }
+    Scaled copy;
+    copy.key = key;
+    const int w = key.part.width, h = key.part.height;
+    copy.bits.assign(static_cast<size_t>(w) * h, 0);
+    copy.image.reset(pixman_image_create_bits(kFormat, w, h, copy.bits.data(), w * 4));
+    if (!copy.image) return nullptr;
+    source.scaled.push_back(std::move(copy));
+    Scaled& made = source.scaled.back();
+    Rescale(source, made, {0, 0, w, h});
+    made.visible = VisibleBox(made.bits.data(), w, {0, 0, w, h});
+    S().stats.scaledBuilt += 1;
+    return &made;
+}
+
+// The tint as a mask: none when it changes nothing.
+Image AlphaMask(Color32 tint) {
+    if (tint.a == 255) return nullptr;
+    pixman_color_t c{0, 0, 0, static_cast<uint16_t>(tint.a * 257)};
+    return Image(pixman_image_create_solid_fill(&c));
+}
+
+// Lays `src` (from (srcX, srcY) on) over `area` of the screen, tinted.
+void Lay(pixman_image_t* screen, pixman_image_t* src, int srcX, int srcY, const RectInt& area, Color32 tint) {
+    if (area.empty()) return;
+    State& s = S();
+    s.stats.draws += 1;
+    s.stats.pixelsLaid += area.area();
+    if (tint.r == 255 && tint.g == 255 && tint.b == 255) {
+        Image mask = AlphaMask(tint);
+        pixman_image_composite32(PIXMAN_OP_OVER, src, mask.get(), screen, srcX, srcY, 0, 0, area.x, area.y, area.width,
+                                 area.height);
+        return;
+    }
+    // A coloured tint scales the colour channels apart from the alpha: the
+    // screen is first darkened by the tinted alpha, then the tinted colour added.
+    pixman_color_t alpha{0, 0, 0, static_cast<uint16_t>(tint.a * 257)};
+    Image alphaMask(pixman_image_create_solid_fill(&alpha));
+    pixman_image_composite32(PIXMAN_OP_OUT_REVERSE, src, alphaMask.get(), screen, srcX, srcY, 0, 0, area.x, area.y,
+                             area.width, area.height);
+    auto channel = [&](uint8_t c) { return static_cast<uint16_t>(MulDiv255(c, tint.a) * 257); };
+    pixman_color_t colour{channel(tint.r), channel(tint.g), channel(tint.b), static_cast<uint16_t>(tint.a * 257)};
+    Image colourMask(pixman_image_create_solid_fill(&colour));
+    pixman_image_set_component_alpha(colourMask.get(), 1);
+    pixman_image_composite32(PIXMAN_OP_ADD, src, colourMask.get(), screen, srcX, srcY, 0, 0, area.x, area.y,
+                             area.width, area.height);
+}
+
+}  // namespace
+
+bool Active() { return Screen() != nullptr; }
+
+void UpdateSource(SDL_Texture* native, int width, int height, const Color32* pixels, const RectInt& rect) {
+    RenderDevice* device = RenderDevice::Current();
+    if (!native || !device || device->kind() != RenderDevice::Kind::Headless || width <= 0 || height <= 0) return;
+    State& s = S();
+    std::unique_ptr<Source>& slot = s.sources[native];
+    if (!slot || slot->width != width || slot->height != height) {
+        slot = std::make_unique<Source>();
+        slot->width = width;
+        slot->height = height;
+        slot->bits.assign(static_cast<size_t>(width) * height, 0);
+        slot->image.reset(pixman_image_create_bits(kFormat, width, height, slot->bits.data(), width * 4));
+    }
+    Source& source = *slot;
+    RectInt area = RectInt::Intersect(rect, {0, 0, width, height});
+    if (area.empty()) return;
+    // Bottom-left texture rows become top-left screen rows.
+    const RectInt topDown{area.x, height - area.yMax(), area.width, area.height};
+    for (int y = area.y; y < area.yMax(); ++y) {
+        const Color32* in = pixels + static_cast<size_t>(y) * width + area.x;
+        uint32_t* out = source.bits.data() + static_cast<size_t>(height - 1 - y) * width + area.x;
+        for (int x = 0; x < area.width; ++x) {
+            const Color32 c = in[x];
+            out[x] = c.a == 255 ? (uint32_t{255} << 24) | (uint32_t{c.b} << 16) | (uint32_t{c.g} << 8) | c.r
+                     : c.a == 0 ? 0u
+                                : (uint32_t{c.a} << 24) | (MulDiv255(c.b, c.a) << 16) | (MulDiv255(c.g, c.a) << 8) |
+                                      MulDiv255(c.r, c.a);
+        }
+    }
+    const RectInt seen = VisibleBox(source.bits.data(), width, topDown);
+    if (topDown == RectInt{0, 0, width, height})
+        source.visible = seen;
+    else
+        source.visible = RectInt::Union(source.visible, seen);
+    for (Scaled& copy : source.scaled) copy.stale = RectInt::Union(copy.stale, topDown);
+}
+
+void ForgetSource(SDL_Texture* native) { S().sources.erase(native); }
+
+void ForgetAll() {
+    State& s = S();
+    s.sources.clear();
+    s.screen.reset();
+    s.screenSurface = nullptr;
+}
+
+bool DrawUpright(SDL_Texture* native, const RectInt& src, float dstX, float dstY, float dstW, float dstH, bool mirrorX,
+                 bool mirrorY, Color32 tint) {
+    pixman_image_t* screen = Screen();
+    if (!screen) return false;
+    Source* source = Find(native);
+    if (!source) return false;
+    if (tint.a == 0) return true;
+    RectInt whole{0, 0, source->width, source->height};
+    if (RectInt::Intersect(src, whole) != src || src.empty()) return false;
+    // Whole pixels, placed as the device's own copy places them; the size
+    // rounded, so that a picture on the move keeps one size.
+    const RectInt dst{static_cast<int>(dstX), static_cast<int>(dstY), static_cast<int>(std::lround(dstW)),
+                      static_cast<int>(std::lround(dstH))};
+    if (dst.empty()) return true;
+    const RectInt clip = Clip(screen);
+    State& s = S();
+
+    if (dst.width == src.width && dst.height == src.height && !mirrorX && !mirrorY) {
+        // Pixel for pixel: the picture itself, trimmed to what shows.
+        RectInt shown = RectInt::Intersect(source->visible, src);
+        shown = {shown.x - src.x + dst.x, shown.y - src.y + dst.y, shown.width, shown.height};
+        const RectInt area = RectInt::Intersect(shown, clip);
+        Lay(screen, source->image.get(), area.x - dst.x + src.x, area.y - dst.y + src.y, area, tint);
+        return true;
+    }
+
+    // The part of the sized picture on the target.
+    const RectInt onTarget = RectInt::Intersect(dst, {0, 0, pixman_image_get_width(screen), pixman_image_get_height(screen)});
+    if (onTarget.empty()) return true;
+    const RectInt part{onTarget.x - dst.x, onTarget.y - dst.y, onTarget.width, onTarget.height};
+    const ScaledKey key{src, dst.width, dst.height, mirrorX, mirrorY, Nearest(native), part};
+    Scaled* copy = nullptr;
+    for (Scaled& c : source->scaled)
+        if (c.key == key) copy = &c;
+    bool seenBefore = false;
+    for (const Source::Seen& seen : source->seen)
+        if (seen.frame >= 0 && seen.frame < s.frame && seen.key == key) seenBefore = true;
+    if (!copy && seenBefore) copy = MakeScaled(*source, key);
+    if (copy) {
+        if (!copy->stale.empty()) {
+            const RectInt reach = ReachInCopy(key, copy->stale);
+            Rescale(*source, *copy, reach);
+            copy->visible = RectInt::Union(copy->visible, VisibleBox(copy->bits.data(), key.width, reach));
+            copy->stale = {};
+        }
+        copy->lastUsed = s.frame;
+        const RectInt shown{copy->visible.x + onTarget.x, copy->visible.y + onTarget.y, copy->visible.width,
+                            copy->visible.height};
+        const RectInt area = RectInt::Intersect(shown, clip);
+        Lay(screen, copy->image.get(), area.x - onTarget.x, area.y - onTarget.y, area, tint);
+        return true;
+    }
+    // A size new in this frame (a zoom under way): scaled as it is laid.
+    bool noted = false;
+    for (Source::Seen& seen : source->seen)
+        if (seen.key == key && seen.frame == s.frame) noted = true;
+    if (!noted) {
+        source->seen[source->nextSeen] = {key, s.frame};
+        source->nextSeen = (source->nextSeen + 1) % source->seen.size();
+    }
+    Image view = View(*source, src, PIXMAN_REPEAT_PAD);
+    if (!view) return false;
+    SetScaleTransform(view.get(), key);
+    const RectInt area = RectInt::Intersect(dst, clip);
+    Lay(screen, view.get(), area.x - dst.x, area.y - dst.y, area, tint);
+    return true;
+}
+
+bool DrawAffine(SDL_Texture* native, const Vector2 corners[4], const Vector2 texCorners[4], Color32 tint) {
+    pixman_image_t* screen = Screen();
+    if (!screen) return false;
+    Source* source = Find(native);
+    if (!source) return false;
+    if (tint.a == 0) return true;
+    // Screen edges from the top-left corner, and the picture edges they show.
+    const double e1x = corners[2].x - corners[1].x, e1y = corners[2].y - corners[1].y;
+    const double e2x = corners[0].x - corners[1].x, e2y = corners[0].y - corners[1].y;
+    const double det = e1x * e2y - e2x * e1y;
+    if (std::fabs(det) < 1e-6) return true;  // a sliver: nothing to see
+    const double t1x = texCorners[2].x - texCorners[1].x, t1y = texCorners[2].y - texCorners[1].y;
+    const double t2x = texCorners[0].x - texCorners[1].x, t2y = texCorners[0].y - texCorners[1].y;
+    // Screen offset -> (a, b) along the edges -> picture pixels.
+    const double i00 = e2y / det, i01 = -e2x / det, i10 = -e1y / det, i11 = e1x / det;
+    const double m00 = t1x * i00 + t2x * i10, m01 = t1x * i01 + t2x * i11;
+    const double m10 = t1y * i00 + t2y * i10, m11 = t1y * i01 + t2y * i11;
+
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (int i = 1; i < 4; ++i) {
+        minX = std::min(minX, corners[i].x);
+        maxX = std::max(maxX, corners[i].x);
+        minY = std::min(minY, corners[i].y);
+        maxY = std::max(maxY, corners[i].y);
+    }
+    const RectInt box{static_cast<int>(std::floor(minX)), static_cast<int>(std::floor(minY)),
+                      static_cast<int>(std::ceil(maxX)) - static_cast<int>(std::floor(minX)),
+                      static_cast<int>(std::ceil(maxY)) - static_cast<int>(std::floor(minY))};
+    const RectInt area = RectInt::Intersect(box, Clip(screen));
+    if (area.empty()) return true;
+
+    // The rectangle of the picture the quad shows: nothing outside it is sampled.
+    float u0 = texCorners[0].x, u1 = texCorners[0].x, v0 = texCorners[0].y, v1 = texCorners[0].y;
+    for (int i = 1; i < 4; ++i) {
+        u0 = std::min(u0, texCorners[i].x);
+        u1 = std::max(u1, texCorners[i].x);
+        v0 = std::min(v0, texCorners[i].y);
+        v1 = std::max(v1, texCorners[i].y);
+    }
+    RectInt src{static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)), 0, 0};
+    src.width = static_cast<int>(std::lround(u1)) - src.x;
+    src.height = static_cast<int>(std::lround(v1)) - src.y;
+    src = RectInt::Intersect(src, {0, 0, source->width, source->height});
+    if (src.empty()) return true;
+    Image view = View(*source, src, PIXMAN_REPEAT_NONE);
+    if (!view) return false;
+    // Composite coordinates start at the area's corner: point p of the
+    // screen is (area.x + X, area.y + Y).
+    const double ox = area.x - corners[1].x, oy = area.y - corners[1].y;
+    pixman_transform_t t;
+    pixman_transform_init_identity(&t);
+    t.matrix[0][0] = pixman_double_to_fixed(m00);
+    t.matrix[0][1] = pixman_double_to_fixed(m01);
+    t.matrix[0][2] = pixman_double_to_fixed(texCorners[1].x - src.x + m00 * ox + m01 * oy);
+    t.matrix[1][0] = pixman_double_to_fixed(m10);
+    t.matrix[1][1] = pixman_double_to_fixed(m11);
+    t.matrix[1][2] = pixman_double_to_fixed(texCorners[1].y - src.y + m10 * ox + m11 * oy);
+    pixman_image_set_transform(view.get(), &t);
+    pixman_image_set_filter(view.get(), Nearest(native) ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    Lay(screen, view.get(), 0, 0, area, tint);
+    return true;
+}
+
+void BeginFrame() {
+    State& s = S();
+    s.frame += 1;
+    for (auto& [native, source] : s.sources) {
+        auto& scaled = source->scaled;
+        scaled.erase(std::remove_if(scaled.begin(), scaled.end(),
+                                    [&](const Scaled& c) { return s.frame - c.lastUsed > kIdleFrames; }),
+                     scaled.end());
+    }
+}
+
+Stats stats() {
+    State& s = S();
+    Stats out = s.stats;
+    out.sources = s.sources.size();
+    out.bytes = 0;
+    for (const auto& [native, source] : s.sources) out.bytes += BytesOf(*source);
+    return out;
+}
+
+}  // namespace engine::compositor
