@@ -1,0 +1,99 @@
+#pragma once
+// The line-connection board in a special-level scene cut down to what it
+// needs: the main camera framed as the special-level scene frames it, the
+// run-wide mini-game manager whose end signal the test counts, the level
+// template made with a chosen stage, and a finger that draws lines between
+// the board's pictures.
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Lifetime.h"
+#include "engine/core/Transform.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
+#include "game/special/LineConnection/LineMar.h"
+#include "game/special/SpecialLevelBase.h"
+#include "game/special/SpecialLevelManager.h"
+#include "game/tools/PointerTestSupport.h"
+
+namespace salon::testing {
+
+class LineBoardTest : public PointerTest {
+protected:
+    static constexpr const char* kTemplate = "Prefab/SpecialLevel/LineConnection";
+
+    void SetUp() override {
+        PointerTest::SetUp();
+        camera = MakeMainCamera(6.0f);
+        camera->transform()->SetPosition({0.0f, 1.1f, -10.0f});
+        engine::GameObject* managerObject = engine::GameObject::Create("SpecialLevelManager");
+        manager = managerObject->AddComponent<SpecialLevelManager>();
+        SpecialLevelManager::instance = manager;
+    }
+    void TearDown() override {
+        SpecialLevelManager::instance = nullptr;
+        PointerTest::TearDown();
+    }
+
+    // The template with stage `stage` stored, made and started; its end
+    // signal is counted in `ends`.
+    LineMar* OpenBoard(int stage) {
+        engine::PlayerPrefs::SetInt(LineMar::kLevelKey, stage);
+        auto prefab = engine::Resources::TryLoad<engine::GameObject>(kTemplate);
+        EXPECT_TRUE(prefab) << kTemplate;
+        if (!prefab) return nullptr;
+        level = engine::Instantiate(prefab.get());
+        Frames(1);
+        manager->GameOver = [this](bool finish) {
+            ++ends;
+            lastFinish = finish;
+        };
+        Frames(1);
+        board = level->GetComponent<LineMar>();
+        EXPECT_NE(board, nullptr);
+        return board;
+    }
+
+    // A picture of the shown stage by its path below the stage ("Left/Comb").
+    TargetBase* Picture(const std::string& path) const {
+        if (!board || !board->currentLevel) return nullptr;
+        engine::Transform* t = board->currentLevel->transform()->Find(path);
+        EXPECT_NE(t, nullptr) << path;
+        return t ? t->gameObject()->GetComponent<TargetBase>() : nullptr;
+    }
+
+    engine::Vector2 ScreenOf(engine::Vector3 world) const {
+        const engine::Vector3 s = camera->WorldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+    engine::Vector2 ScreenOf(const TargetBase* t) const { return ScreenOf(t->transform()->position()); }
+
+    // Presses on `from`, drags toward `to` in small steps and lifts there.
+    void DrawLine(const TargetBase* from, const TargetBase* to) { DrawLine(ScreenOf(from), ScreenOf(to)); }
+    void DrawLine(engine::Vector2 a, engine::Vector2 b) {
+        Down(kMouse, a);
+        for (int i = 1; i <= 6; ++i) Move(kMouse, a + (b - a) * (i / 6.0f));
+        Up(kMouse, b);
+    }
+    // Runs the board for that many seconds of game time.
+    void Seconds(float s) { Frames(static_cast<int>(s / frameTime + 0.5f)); }
+
+    // The drawn lines that show.
+    int ShownLines() const {
+        int n = 0;
+        for (const Reply& r : board->pairs)
+            if (r.line && r.line->gameObject()->activeInHierarchy()) ++n;
+        return n;
+    }
+
+    engine::Camera* camera = nullptr;
+    SpecialLevelManager* manager = nullptr;
+    engine::GameObject* level = nullptr;
+    LineMar* board = nullptr;
+    int ends = 0;
+    bool lastFinish = false;
+};
+
+}  // namespace salon::testing
