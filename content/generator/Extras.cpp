@@ -11,6 +11,7 @@
 #include "SpecialScreensArt.h"
 #include "LineConnectionArt.h"
 #include "BoxUpArt.h"
+#include "ClassificationArt.h"
 // mini-game art includes: one line each, above this one
 
 namespace salon::gen {
@@ -128,6 +129,7 @@ std::vector<ContentGroup> ExtraGroups(const CatalogueUse& use) {
         {"special-level screens", [](const Output& out) { WriteSpecialScreensArt(out); }},
         {"line-connection mini-game", [](const Output& out) { WriteLineConnectionArt(out); }},
         {"box-up mini-game", [](const Output& out) { WriteBoxUpArt(out); }},
+        {"classification mini-game", [](const Output& out) { WriteClassificationArt(out); }},
         // mini-game art groups: one line each, above this one
     };
 }

@@ -1,0 +1,142 @@
+#include "game/special/Classification/ClassificationManager.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/physics/Physics2D.h"
+#include "game/meta/SourceBase.h"
+#include "game/meta/VibrationController.h"
+#include "game/special/BookCase/BookCaseManager.h"
+#include "game/special/BookCase/StageCounter.h"
+#include "game/special/SpecialLevelBase.h"
+#include "game/special/SpecialLevelManager.h"
+#include "game/tools/InputUnified.h"
+
+namespace salon {
+
+using engine::Vector3;
+
+void ClassificationManager::Awake() { instance = this; }
+
+void ClassificationManager::OnDestroy() {
+    if (instance.get() == this) instance = nullptr;
+}
+
+void ClassificationManager::Start() {
+    instance = this;
+    LocalClassLevelId = engine::PlayerPrefs::GetInt(kLevelKey, 1);
+    std::vector<int> ids;
+    for (const auto& stage : classLevel) ids.push_back(stage ? stage->levelId : -1);
+    const int chosen = ChooseStage(ids, LocalClassLevelId, "Classification", kLevelKey);
+    currentClassLevel = nullptr;
+    for (size_t i = 0; i < classLevel.size(); ++i) {
+        ClassificationLevel* stage = classLevel[i].get();
+        if (!stage) continue;
+        const bool play = static_cast<int>(i) == chosen;
+        stage->gameObject()->SetActive(play);
+        if (play) currentClassLevel = stage;
+    }
+    gameIsPlay = currentClassLevel.get() != nullptr;
+    if (auto* base = GetComponent<SpecialLevelBase>()) {
+        engine::Ref<ClassificationManager> self(this);
+        base->SkipStage = [self] {
+            if (self) self->NextLevel();
+        };
+    }
+}
+
+void ClassificationManager::Update() {
+    if (!gameIsPlay) return;
+    if (InputUnified::GetMouseDown()) PressAt(BookCaseManager::PointerWorld());
+    if (!currentArticle) return;
+    if (InputUnified::GetMouseUp() || !InputUnified::IsTouching()) {
+        if (VibrationController::instance) VibrationController::instance->Impact();
+        currentArticle->OnMouseClickUp();
+    }
+}
+
+void ClassificationManager::PressAt(Vector3 world) {
+    if (currentArticle) return;
+    const auto hits = engine::Physics2D::RaycastAll({world.x, world.y}, {0.0f, 0.0f}, 4096.0f);
+    for (const auto& hit : hits) {
+        engine::GameObject* go = hit.gameObject.get();
+        if (!go || !go->CompareTag("BookCollider")) continue;
+        ArticleItem* article = go->GetComponent<ArticleItem>();
+        if (!article || article->isPlace) continue;
+        if (VibrationController::instance) VibrationController::instance->Impact();
+        PlayClip(pickSound);
+        article->OnMouseClickDown();
+        return;
+    }
+}
+
+void ClassificationManager::SetDottedLineState(DottedLineState state) {
+    if (!currentClassLevel) return;
+    for (const auto& box : currentClassLevel->articleBoxes)
+        if (box) box->SetDottedLineState(state);
+}
+
+void ClassificationManager::SetDragBook(ArticleItem* article) {
+    SetDottedLineState(DottedLineState::Flicker);
+    currentArticle = article;
+    if (!currentClassLevel) return;
+    for (const auto& box : currentClassLevel->articleBoxes)
+        if (box) box->EnableCollider(true);
+}
+
+void ClassificationManager::EndDragBook() {
+    SetDottedLineState(DottedLineState::Idle);
+    if (currentClassLevel)
+        for (const auto& box : currentClassLevel->articleBoxes)
+            if (box) box->EnableCollider(false);
+    currentArticle = nullptr;
+}
+
+bool ClassificationManager::JudgeResult() {
+    if (!currentClassLevel) return false;
+    for (const auto& box : currentClassLevel->articleBoxes)
+        if (box && !box->GetResutlSuccess()) return false;
+    gameIsPlay = false;
+    engine::Debug::Log("通关");
+    StartCoroutine(WinSequence());
+    return true;
+}
+
+engine::IEnumerator ClassificationManager::WinSequence() {
+    PlayClip(winSound);
+    for (size_t i = 0; currentClassLevel && i < currentClassLevel->articleItems.size(); ++i) {
+        ArticleItem* article = currentClassLevel->articleItems[i].get();
+        if (article && article->ani) article->ani->Play("ArticleJump");
+        co_await engine::WaitForSeconds(0.1f);
+    }
+    co_await engine::WaitForSeconds(0.5f);
+    NextLevel();
+}
+
+void ClassificationManager::NextLevel() {
+    if (ended_) return;  // the win and a skip both end the stage; once is enough
+    ended_ = true;
+    gameIsPlay = false;
+    if (ArticleItem* held = currentArticle.get()) held->OnMouseClickUp();
+    const int stages = static_cast<int>(classLevel.size());
+    if (auto* base = GetComponent<SpecialLevelBase>()) base->AddAction([stages] { AdvanceStage(kLevelKey, stages); });
+    if (auto* m = SpecialLevelManager::instance.get(); m && m->GameOver) m->GameOver(true);
+}
+
+void ClassificationManager::LevelCallBack() { AdvanceStage(kLevelKey, static_cast<int>(classLevel.size())); }
+
+void ClassificationManager::PlayClip(const std::shared_ptr<engine::AudioClip>& clip) const {
+    if (clip && SourceBase::instance) SourceBase::instance->PlaySound(clip);
+}
+
+void RegisterClassificationTypes() {
+    using engine::TypeRegistry;
+    TypeRegistry::Register<BoxItem>("BoxItem");
+    TypeRegistry::Register<ArticleBox>("ArticleBox");
+    TypeRegistry::Register<ArticleItem>("ArticleItem");
+    TypeRegistry::Register<ClassificationLevel>("ClassificationLevel");
+    TypeRegistry::Register<ClassificationManager>("ClassificationManager");
+}
+
+}  // namespace salon
