@@ -5,12 +5,14 @@
 #include <cmath>
 
 #include "app/autoplay/ScreenStrategy.h"
+#include "app/autoplay/special/SpecialScreens.h"
 #include "engine/core/Time.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Media.h"
+#include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelItem.h"
 #include "game/core/UIManager.h"
@@ -34,7 +36,11 @@ constexpr float kWindDown = 0.5f;
 }  // namespace
 
 Autoplay::Autoplay(AutoplayOptions options)
-    : options_(std::move(options)), bot_(options_.seed), tools_(ToolStrategies()), screens_(ScreenStrategies()) {}
+    : options_(std::move(options)),
+      bot_(options_.seed),
+      tools_(ToolStrategies()),
+      screens_(ScreenStrategies()),
+      specialSkip_(SpecialSkipStrategy()) {}
 
 Autoplay::~Autoplay() { Uninstall(); }
 
@@ -105,6 +111,39 @@ void Autoplay::LevelReachedResult() {
     Print(head + " incomplete: " + reasons);
 }
 
+void Autoplay::SpecialOpened() {
+    if (inSpecial_) return;
+    inSpecial_ = true;
+    specialReported_ = false;
+    specialSkipped_ = false;
+    specialName_ = GameData::SpeclalLevelName.empty() ? "(unnamed)" : GameData::SpeclalLevelName;
+    specialStartTime_ = Time::time;
+    specialStartFrame_ = frames_;
+}
+
+void Autoplay::SpecialSkipped() { specialSkipped_ = true; }
+
+void Autoplay::SpecialReachedResult() {
+    if (!inSpecial_ || specialReported_) return;
+    specialReported_ = true;
+    const std::string figures = Seconds(Time::time - specialStartTime_) + " s, " +
+                                std::to_string(frames_ - specialStartFrame_) + " frames";
+    if (specialSkipped_) {
+        // Not played: the run does not count as a clean play-through.
+        failed_ = true;
+        Print("special " + specialName_ + " skipped by video: " + figures);
+        return;
+    }
+    Print("special " + specialName_ + " done: " + figures);
+}
+
+void Autoplay::SpecialFailed(const std::string& reason) {
+    if (!inSpecial_ || specialReported_) return;
+    specialReported_ = true;
+    failed_ = true;
+    Print("special " + specialName_ + " incomplete: " + reason);
+}
+
 void Autoplay::Finish() {
     if (finished_) return;
     if (windingSince_ < 0.0f) {
@@ -146,8 +185,12 @@ void Autoplay::AfterFrame() {
     // The make-over began once the tool screen is up (whatever covers it).
     if (UIManager* ui = UIManager::instance.get(); ui && ui->gameUI && ui->gameUI->gameObject()->activeInHierarchy())
         LevelStarted();
+    if (!InSpecialScene()) inSpecial_ = false;
+    bool acted = false;
     for (const auto& screen : screens_)
-        if (screen->Act(*this)) break;
+        if ((acted = screen->Act(*this))) break;
+    // A mini-game no strategy plays is left by its skip button.
+    if (!acted && InSpecialScene()) specialSkip_->Act(*this);
     bot_.finger().Flush();
     if (finished_) return;
 

@@ -9,6 +9,12 @@
 // It prints one line per finished make-over level:
 //   level <LevelId> <FaceType> done: <game seconds> s, <frames> frames
 //   level <LevelId> <FaceType> incomplete: <reason>
+// and one per special level (mini-game), counted from the opening of the
+// special-level scene to its result screen:
+//   special <name> done: <game seconds> s, <frames> frames
+//   special <name> skipped by video: ...   (no strategy could play it)
+//   special <name> incomplete: <reason>
+// Special levels do not count toward the levels asked for.
 // and stops after the number of levels asked for, or when a level takes
 // longer than kLevelLimit or shows no progress for kStuckLimit seconds of
 // game time (a line names the level, the step, the tool and the screen).
@@ -71,6 +77,14 @@ public:
     // The screen the bot is on, for the log.
     void SetScreen(std::string name);
     void SetWorking(std::string what) { working_ = std::move(what); }
+    // The special-level scene is up (counted once per opening).
+    void SpecialOpened();
+    // Its result screen showed: the line of the special level.
+    void SpecialReachedResult();
+    // The bot left the mini-game through the skip-by-video button.
+    void SpecialSkipped();
+    // The mini-game could not be played at all.
+    void SpecialFailed(const std::string& reason);
     // True once the bot has played its levels and waits for the next
     // start screen to come up before stopping.
     bool winding() const { return options_.levels > 0 && levelsPlayed_ >= options_.levels; }
@@ -99,6 +113,15 @@ private:
     float levelStartTime_ = 0.0f;
     int levelStartFrame_ = 0;
     std::vector<std::string> unplayable_;
+
+    // The special level in play.
+    bool inSpecial_ = false;
+    bool specialReported_ = false;
+    bool specialSkipped_ = false;
+    std::string specialName_;
+    float specialStartTime_ = 0.0f;
+    int specialStartFrame_ = 0;
+    std::unique_ptr<ScreenStrategy> specialSkip_;
 
     int levelsPlayed_ = 0;
     bool finished_ = false;
