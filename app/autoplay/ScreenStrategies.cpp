@@ -17,9 +17,13 @@
 #include "game/meta/SkinUI.h"
 #include "game/meta/StoreUI.h"
 #include "game/tools/ToolManager.h"
+#include "app/autoplay/special/SpecialScreens.h"
+#include "game/special/SpecialUI.h"
 #include "app/autoplay/special/BookCaseStrategy.h"
 #include "app/autoplay/special/PickOnStrategy.h"
 #include "app/autoplay/special/EraseStrategy.h"
+#include "app/autoplay/special/ClassificationStrategy.h"
+#include "app/autoplay/special/LineConnectionStrategy.h"
 // mini-game strategy includes: one line each, above this one
 
 namespace salon::autoplay {
@@ -65,6 +69,7 @@ public:
     const char* Name() const override { return "loading"; }
     bool Act(Autoplay& bot) override {
         if (engine::SceneManager::GetActiveScene().buildIndex() == 1 && Screens()) return false;
+        if (InSpecialScene() && SpecialUI::instance) return false;
         bot.SetScreen(engine::SceneManager::GetActiveScene().name());
         bot.bot().finger().Release();
         bot.NoteProgress("scene " + engine::SceneManager::GetActiveScene().name());
@@ -323,9 +328,14 @@ std::vector<std::unique_ptr<ScreenStrategy>> ScreenStrategies() {
     all.push_back(std::make_unique<Overlay<SettingPanel>>("settings", std::vector<std::string>{"Close", "Back"}));
     all.push_back(OrnamentCollectionStrategy());
     all.push_back(std::make_unique<Result>());
+    // The special-level screens come before the mini-games they frame.
+    all.push_back(SpecialChoiceStrategy());
+    all.push_back(SpecialSceneStrategy());
     all.push_back(BookCaseStrategy());
     all.push_back(PickOnStrategy());
     all.push_back(EraseStrategy());
+    all.push_back(ClassificationStrategy());
+    all.push_back(LineConnectionStrategy());
     // special-level screens and mini-games: one line each, above this one
     all.push_back(DressUpStrategy());
     all.push_back(std::make_unique<StyleList>());
