@@ -7,6 +7,8 @@
 #include "EraseArt.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -367,27 +369,35 @@ void DrawBackdrop(cairo_t* cr) {
     Stroke(cr, Hex(0xC97396), 5);
 }
 
-// The end animation of a stage's article: it grows with a wiggle, settles,
-// and its sparkles twinkle.
+// The end animation of a stage: the cover, whole again at the win, melts
+// away; the article grows with a wiggle, settles, and its sparkles twinkle.
 void WriteEndClip(const Output& out, const std::string& name) {
-    const Json scale = Json::array({Json::array({0.0, {1.0, 1.0, 1.0}}), Json::array({0.25, {1.18, 1.18, 1.0}}),
-                                    Json::array({0.5, {0.96, 0.96, 1.0}}), Json::array({0.7, {1.06, 1.06, 1.0}}),
-                                    Json::array({0.9, {1.0, 1.0, 1.0}})});
-    const Json turn = Json::array({Json::array({0.0, 0.0}), Json::array({0.2, 6.0}), Json::array({0.4, -6.0}),
-                                   Json::array({0.6, 3.0}), Json::array({0.8, 0.0})});
-    const Json sparkleScale =
-        Json::array({Json::array({0.0, {0.0, 0.0, 1.0}}), Json::array({0.3, {1.2, 1.2, 1.0}}),
-                     Json::array({0.8, {0.8, 0.8, 1.0}}), Json::array({1.3, {1.1, 1.1, 1.0}}),
-                     Json::array({1.8, {0.9, 0.9, 1.0}})});
-    const Json clip{{"length", 1.8},
-                    {"wrapMode", "ClampForever"},
-                    {"curves", Json::array({Json{{"property", "localScale"}, {"keys", scale}},
-                                            Json{{"property", "localEulerAngles.z"}, {"keys", turn}},
-                                            Json{{"path", "Sparkles"},
-                                                 {"property", "active"},
-                                                 {"keys", Json::array({Json::array({0.0, 1})})}},
-                                            Json{{"path", "Sparkles"}, {"property", "localScale"},
-                                                 {"keys", sparkleScale}}})}};
+    const double t0 = 0.45;  // the article moves once the cover has gone
+    auto keys3 = [t0](std::initializer_list<std::pair<double, double>> list) {
+        Json keys = Json::array();
+        for (const auto& [t, v] : list) keys.push_back(Json::array({t0 + t, {v, v, 1.0}}));
+        return keys;
+    };
+    Json turn = Json::array();
+    for (const auto& [t, v] : std::initializer_list<std::pair<double, double>>{
+             {0.0, 0.0}, {0.2, 6.0}, {0.4, -6.0}, {0.6, 3.0}, {0.8, 0.0}})
+        turn.push_back(Json::array({t0 + t, v}));
+    const Json fade = Json::array({Json::array({0.0, 1.0}), Json::array({t0, 0.0})});
+    const Json clip{
+        {"length", t0 + 1.8},
+        {"wrapMode", "ClampForever"},
+        {"curves",
+         Json::array({Json{{"path", "Cover"}, {"component", "SpriteRenderer"}, {"property", "color.a"}, {"keys", fade}},
+                      Json{{"path", "Article"},
+                           {"property", "localScale"},
+                           {"keys", keys3({{0.0, 1.0}, {0.25, 1.15}, {0.5, 0.96}, {0.7, 1.05}, {0.9, 1.0}})}},
+                      Json{{"path", "Article"}, {"property", "localEulerAngles.z"}, {"keys", turn}},
+                      Json{{"path", "Article/Sparkles"},
+                           {"property", "active"},
+                           {"keys", Json::array({Json::array({0.0, 0}), Json::array({t0, 1})})}},
+                      Json{{"path", "Article/Sparkles"},
+                           {"property", "localScale"},
+                           {"keys", keys3({{0.0, 0.0}, {0.3, 1.2}, {0.8, 0.8}, {1.3, 1.1}, {1.8, 0.9}})}}})}};
     out.WriteText(kAnim + name + ".anim", clip.dump(1, '\t') + "\n");
 }
 
@@ -442,18 +452,18 @@ void WriteEraseArt(const Output& out) {
         Node& stage = root.At(name).Active(false).Pos(0, kStageY);
         stage.Add(Json{{"type", "EraseLevel"},
                        {"levelId", i + 1},
-                       {"articleAni", Ref(name + "/Article", "Animation")},
+                       {"articleAni", Ref(name, "Animation")},
                        {"AniName", clip},
                        {"CompleteSchedule", s.share},
                        {"main_tex", kTex + "Cover" + id},
                        {"Scacle", kCoverScale},
                        {"mainRawimage", Ref(name + "/Cover")},
                        {"modelPattern", kTex + "Brush"}});
+        stage.Add(Json{{"type", "Animation"},
+                       {"clip", kAnim + clip},
+                       {"clips", Json::array({kAnim + clip})},
+                       {"playAutomatically", false}});
         Node& article = stage.At("Article").Pos(0, kStageY);
-        article.Add(Json{{"type", "Animation"},
-                         {"clip", kAnim + clip},
-                         {"clips", Json::array({kAnim + clip})},
-                         {"playAutomatically", false}});
         article.At("Picture").Pos(0, kStageY).SpriteOnly(kTex + "Article" + id, kOrderArticle);
         Node& sparkles = article.At("Sparkles").Pos(0, kStageY).Active(false);
         const double at[][2] = {{-230, -230}, {230, -200}, {-210, 220}, {240, 230}, {0, -285}};
