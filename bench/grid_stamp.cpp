@@ -7,6 +7,8 @@
 //    heap-allocated record per texel with float colours, kept as a list of
 //    columns, every texel written through Texture2D::SetPixel(Color), then
 //    one upload;
+//  - BM_GridStampOnly / BM_LiteralGridStampOnly: the same without a device
+//    to upload to;
 //  - BM_InPlaceBytes: only changing the footprint's texel bytes in place, the
 //    floor no grid can beat;
 //  - BM_GridBuild / BM_LiteralGridBuild: building either grid;
@@ -246,6 +248,21 @@ void BM_LiteralGridStampUpload(benchmark::State& state) {
     RunStamps(state, s);
 }
 BENCHMARK(BM_LiteralGridStampUpload)->Unit(benchmark::kMicrosecond);
+
+// The same two stamps without a device: the grid's own part.
+void BM_GridStampOnly(benchmark::State& state) {
+    engine::Engine::Shutdown();
+    GameShaver s;
+    RunStamps(state, s);
+}
+BENCHMARK(BM_GridStampOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_LiteralGridStampOnly(benchmark::State& state) {
+    engine::Engine::Shutdown();
+    LiteralShaver s;
+    RunStamps(state, s);
+}
+BENCHMARK(BM_LiteralGridStampOnly)->Unit(benchmark::kMicrosecond);
 
 // Only the bytes of the footprint's texels, changed where they lie.
 void BM_InPlaceBytes(benchmark::State& state) {

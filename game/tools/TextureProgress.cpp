@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <mutex>
 #include <utility>
 
@@ -37,10 +38,6 @@ struct TextureOriginal {
 
 namespace {
 
-// Tolerance of the completion share, so that exactly half of 100 texels
-// meets the target 0.6 - 0.1.
-constexpr float kShareSlack = 1.0e-6f;
-
 std::vector<std::shared_ptr<TextureOriginal>>& Originals() {
     static std::vector<std::shared_ptr<TextureOriginal>> originals;
     return originals;
@@ -73,6 +70,38 @@ Color32 Stored(engine::TextureFormat format, Color32 c) {
     }
     return c;
 }
+
+// Makes the records of a grid from its picture's pixels, one by one, as a
+// vector fills itself from a range.
+struct RecordMaker {
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = PixelColor;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const PixelColor*;
+    using reference = PixelColor;
+
+    const Color32* at = nullptr;
+    bool hide = false;  // the picture starts hidden: _a = 0
+
+    PixelColor operator*() const {
+        PixelColor r;
+        r._color = SourceColor(*at);
+        r._a.units = static_cast<uint16_t>(hide ? 0 : WorkedAlpha::UnitsOfByte(at->a));
+        r.isColor = at->a > 0;
+        return r;
+    }
+    RecordMaker& operator++() {
+        ++at;
+        return *this;
+    }
+    RecordMaker operator++(int) {
+        RecordMaker before = *this;
+        ++at;
+        return before;
+    }
+    difference_type operator-(const RecordMaker& o) const { return at - o.at; }
+    bool operator==(const RecordMaker& o) const { return at == o.at; }
+};
 
 // --- Every grid alive -----------------------------------------------------------
 
@@ -291,23 +320,27 @@ float TextureProgress::BuildGrid(PixelGrid& grid, const std::shared_ptr<Texture2
     grid.original_ = original;
     grid.width_ = w;
     grid.height_ = h;
-    if (holder != &grid) grid.cells_.resize(n);
 
     const bool hide = start == GridStart::HidePicture;
-    PixelColor* cells = grid.cells_.data();
-    if (holder != &grid) {
-        const Color32* source = !kept.empty() ? kept.data() : (holder ? nullptr : texture->data());
-        for (size_t i = 0; i < n; ++i)
-            cells[i]._color = SourceColor(source ? source[i] : holder->cells_[i]._color.bytes());
+    if (holder == &grid) {
+        // Rebuilt on its own picture: the records keep their source colours.
+        for (PixelColor& r : grid.cells_) {
+            r.isFilling = false;
+            r._a.units = static_cast<uint16_t>(hide ? 0 : WorkedAlpha::UnitsOfByte(r._color.a.byte));
+        }
+    } else {
+        if (holder) {
+            kept.resize(n);
+            for (size_t i = 0; i < n; ++i) kept[i] = holder->cells_[i]._color.bytes();
+        }
+        const Color32* source = !kept.empty() ? kept.data() : texture->data();
+        // One pass, each record written once (no clearing first).
+        grid.cells_.assign(RecordMaker{source, hide}, RecordMaker{source + n, hide});
     }
-    int counted = 0;
-    for (size_t i = 0; i < n; ++i) {
-        PixelColor& r = cells[i];
-        const uint8_t a = r._color.a.byte;
-        r.isColor = a > 0;
-        r.isFilling = false;
-        r._a.units = static_cast<uint16_t>(hide ? 0 : WorkedAlpha::UnitsOfByte(a));
-        counted += count == GridCount::EveryPixel || a > 0;
+    int counted = static_cast<int>(n);
+    if (count == GridCount::ColouredPixels) {
+        counted = 0;
+        for (const PixelColor& r : grid.cells_) counted += r.isColor;
     }
 
     if (hide) {
@@ -318,7 +351,7 @@ float TextureProgress::BuildGrid(PixelGrid& grid, const std::shared_ptr<Texture2
         // The grid starts from the untouched picture, so the texture must show it.
         Color32* pixels = texture->data();
         const engine::TextureFormat format = texture->format();
-        for (size_t i = 0; i < n; ++i) pixels[i] = Stored(format, cells[i]._color.bytes());
+        for (size_t i = 0; i < n; ++i) pixels[i] = Stored(format, grid.cells_[i]._color.bytes());
         texture->MarkChanged({0, 0, w, h});
         original->worked = false;
         texture->Apply();
@@ -479,88 +512,14 @@ void TextureProgress::MarkWorked(PixelGrid& grid, const Texture2D* texture) {
     if (SameTexture(grid.original_, texture)) grid.original_->worked = true;
 }
 
-void TextureProgress::WriteTexel(Texture2D& texture, const PixelColor& r, uint8_t alpha) {
+void TextureProgress::WriteTexelOfAnyGrid(Texture2D& texture, const PixelColor& r, uint8_t alpha) {
     int x = 0, y = 0;
-    // A stamp hands its record over with its place, and uploads its own
-    // rectangle; any other record is looked up and its texel marked.
-    const bool stamped = &r == stamped_.record && &texture == stamped_.texture;
-    if (stamped) {
-        x = stamped_.x;
-        y = stamped_.y;
-    } else if (!LocateAnywhere(&r, x, y)) {
-        return;  // a record of no grid has no texel
-    }
-    if (x >= texture.width() || y >= texture.height()) return;
+    if (!LocateAnywhere(&r, x, y) || x >= texture.width() || y >= texture.height()) return;
     texture.data()[static_cast<size_t>(y) * texture.width() + x] = Stored(texture.format(), r._color.withAlpha(alpha));
-    if (!stamped) texture.MarkChanged({x, y, 1, 1});
-}
-
-namespace {
-
-// A step of alpha in the records' units; a step above 0 is at least one unit.
-int StepUnits(float step) {
-    if (!(step > 0.0f)) return 0;
-    return std::max(1, WorkedAlpha::Units(step));
-}
-
-}  // namespace
-
-bool TextureProgress::FadeOut(PixelColor& r, Texture2D& texture, float step, float clearedAt) {
-    bool filled = false;
-    const int units = r._a.units - StepUnits(step);
-    if (units <= WorkedAlpha::Units(clearedAt)) {
-        filled = !r.isFilling;
-        r.isFilling = true;
-        r._a.units = 0;
-    } else {
-        r._a.SetUnits(units);
-    }
-    WriteTexel(texture, r, r._a.byte());
-    return filled;
-}
-
-bool TextureProgress::FadeIn(PixelColor& r, Texture2D& texture, float step) {
-    bool filled = false;
-    const int units = r._a.units + StepUnits(step);
-    const int source = WorkedAlpha::UnitsOfByte(r._color.a.byte);
-    if (source <= units) {
-        filled = !r.isFilling;
-        r.isFilling = true;
-        r._a.SetUnits(source);
-    } else {
-        r._a.SetUnits(units);
-    }
-    WriteTexel(texture, r, r._a.byte());
-    return filled;
-}
-
-bool TextureProgress::Paint(PixelColor& r, Texture2D& texture, float alpha) {
-    const bool filled = !r.isFilling;
-    r.isFilling = true;
-    r._a = alpha;
-    WriteTexel(texture, r, r._a.byte());
-    return filled;
-}
-
-bool TextureProgress::Reveal(PixelColor& r, Texture2D& texture) {
-    const bool filled = !r.isFilling;
-    r.isFilling = true;
-    r._a.SetUnits(WorkedAlpha::UnitsOfByte(r._color.a.byte));
-    WriteTexel(texture, r, r._color.a.byte);
-    return filled;
+    texture.MarkChanged({x, y, 1, 1});
 }
 
 // --- Progress -------------------------------------------------------------------
-
-float TextureProgress::FillingShare(float currentFilling, float AllFilling) {
-    return AllFilling > 0.0f ? currentFilling / AllFilling : 0.0f;
-}
-
-bool TextureProgress::Reached(float currentFilling, float AllFilling, float target) {
-    return AllFilling > 0.0f && currentFilling / AllFilling >= target - kShareSlack;
-}
-
-float TextureProgress::ShaverTarget(float CompleteSchedule) { return CompleteSchedule - 0.1f; }
 
 float TextureProgress::StageTarget(float& CompleteSchedule, ToolMode kind) {
     if (CompleteSchedule > 1.1f) CompleteSchedule = 1.0f;

@@ -38,6 +38,7 @@
 // uploads only the rectangle the stamp changed.
 #include <algorithm>
 #include <cmath>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -87,8 +88,8 @@ struct PictureWork {
 struct StampedTexel {
     const PixelColor* record = nullptr;
     const engine::Texture2D* texture = nullptr;
-    int x = 0;
-    int y = 0;
+    engine::Color32* texel = nullptr;  // the texel's bytes in the texture; none when it lies outside
+    uint32_t formatBits = 0;            // bits the texture's format sets in every texel it stores
 };
 
 class TextureProgress {
@@ -205,6 +206,9 @@ public:
             return 0;
         MarkWorked(grid, texture);
         const int tx = static_cast<int>(texel.x), ty = static_cast<int>(texel.y);
+        engine::Color32* pixels = texture->data();
+        const int texW = texture->width(), texH = texture->height();
+        const uint32_t formatBits = FormatBits(texture->format());
         int visited = 0;
         int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // the texels visited, widened as the stamp goes
         {
@@ -222,7 +226,8 @@ public:
                     y0 = std::min(y0, y);
                     y1 = std::max(y1, y);
                 }
-                stamped_ = {r, texture, x, y};
+                stamped_ = {r, texture, x < texW && y < texH ? pixels + static_cast<size_t>(y) * texW + x : nullptr,
+                            formatBits};
                 if constexpr (std::is_same_v<std::invoke_result_t<Rule&, PixelColor&>, bool>) {
                     if (!rule(*r)) break;
                 } else {
@@ -240,28 +245,70 @@ public:
     // Shaver and sprinkler: _a -= step; at or below clearedAt the record is
     // filled and _a = 0. The texel is the source colour with alpha _a.
     static bool FadeOut(PixelColor& r, engine::Texture2D& texture, float step = kShaverStep,
-                        float clearedAt = kShaverClearedAt);
+                        float clearedAt = kShaverClearedAt) {
+        bool filled = false;
+        const int units = r._a.units - StepUnits(step);
+        if (units <= WorkedAlpha::Units(clearedAt)) {
+            filled = !r.isFilling;
+            r.isFilling = true;
+            r._a.units = 0;
+        } else {
+            r._a.SetUnits(units);
+        }
+        WriteTexel(texture, r, r._a.byte());
+        return filled;
+    }
     // Beard, first stage: _a += step; once it reaches the source alpha the
     // record is filled and _a = the source alpha. The texel is the source
     // colour with alpha _a.
-    static bool FadeIn(PixelColor& r, engine::Texture2D& texture, float step = kOintmentStep);
+    static bool FadeIn(PixelColor& r, engine::Texture2D& texture, float step = kOintmentStep) {
+        bool filled = false;
+        const int units = r._a.units + StepUnits(step);
+        const int source = WorkedAlpha::UnitsOfByte(r._color.a.byte);
+        if (source <= units) {
+            filled = !r.isFilling;
+            r.isFilling = true;
+            r._a.SetUnits(source);
+        } else {
+            r._a.SetUnits(units);
+        }
+        WriteTexel(texture, r, r._a.byte());
+        return filled;
+    }
     // The record is filled at once with _a = alpha; the texel is the source
     // colour with that alpha (0 for the beard's second stage and the erase
     // cover, 1 for the erase trail).
-    static bool Paint(PixelColor& r, engine::Texture2D& texture, float alpha);
+    static bool Paint(PixelColor& r, engine::Texture2D& texture, float alpha) {
+        const bool filled = !r.isFilling;
+        r.isFilling = true;
+        r._a = alpha;
+        WriteTexel(texture, r, r._a.byte());
+        return filled;
+    }
     // The record is filled at once; the texel is the source colour (facial
     // mask and brushes, tattoo gun).
-    static bool Reveal(PixelColor& r, engine::Texture2D& texture);
+    static bool Reveal(PixelColor& r, engine::Texture2D& texture) {
+        const bool filled = !r.isFilling;
+        r.isFilling = true;
+        r._a.SetUnits(WorkedAlpha::UnitsOfByte(r._color.a.byte));
+        WriteTexel(texture, r, r._color.a.byte);
+        return filled;
+    }
 
     // --- Progress ----------------------------------------------------------
 
     // currentFilling / AllFilling; 0 when nothing counts.
-    static float FillingShare(float currentFilling, float AllFilling);
-    // The share has reached the target. Never with nothing counting (a
-    // missing picture, or one without a coloured texel).
-    static bool Reached(float currentFilling, float AllFilling, float target);
+    static float FillingShare(float currentFilling, float AllFilling) {
+        return AllFilling > 0.0f ? currentFilling / AllFilling : 0.0f;
+    }
+    // The share has reached the target (within a hair, so that exactly half
+    // of 100 texels meets 0.6 - 0.1). Never with nothing counting (a missing
+    // picture, or one without a coloured texel).
+    static bool Reached(float currentFilling, float AllFilling, float target) {
+        return AllFilling > 0.0f && currentFilling / AllFilling >= target - kShareSlack;
+    }
     // Shaver and sprinkler: CompleteSchedule - 0.1.
-    static float ShaverTarget(float CompleteSchedule);
+    static float ShaverTarget(float CompleteSchedule) { return CompleteSchedule - 0.1f; }
     // Beard stages and tattoo gun: a CompleteSchedule above 1.1 is first set
     // to 1; 0.95 for the kind Eyeliner, else CompleteSchedule - 0.1.
     static float StageTarget(float& CompleteSchedule, ToolMode kind);
@@ -305,8 +352,32 @@ private:
     private:
         StampedTexel saved_;
     };
+    static constexpr float kShareSlack = 1.0e-6f;
+
+    // A step of alpha in the records' units; a step above 0 is at least one unit.
+    static constexpr int StepUnits(float step) { return step > 0.0f ? std::max(1, WorkedAlpha::Units(step)) : 0; }
+    // The bits a texture's format forces in each stored texel (no alpha for
+    // RGB24, no colour for Alpha8), as the texel's four bytes read them.
+    static uint32_t FormatBits(engine::TextureFormat format) {
+        engine::Color32 bits(0, 0, 0, 0);
+        if (format == engine::TextureFormat::RGB24) bits.a = 255;
+        if (format == engine::TextureFormat::Alpha8) bits.r = bits.g = bits.b = 255;
+        return std::bit_cast<uint32_t>(bits);
+    }
     // Writes the texel of `r` in `texture`'s bytes: its source colour with `alpha`.
-    static void WriteTexel(engine::Texture2D& texture, const PixelColor& r, uint8_t alpha);
+    static void WriteTexel(engine::Texture2D& texture, const PixelColor& r, uint8_t alpha) {
+        if (&r == stamped_.record && &texture == stamped_.texture) {
+            // Handed over by the stamp under way, which uploads its rectangle.
+            if (!stamped_.texel) return;
+            *stamped_.texel =
+                std::bit_cast<engine::Color32>(std::bit_cast<uint32_t>(r._color.withAlpha(alpha)) | stamped_.formatBits);
+        } else {
+            WriteTexelOfAnyGrid(texture, r, alpha);
+        }
+    }
+    // The same for a record met outside a stamp: looked up, and its texel
+    // marked for the next upload. A record of no grid has no texel.
+    static void WriteTexelOfAnyGrid(engine::Texture2D& texture, const PixelColor& r, uint8_t alpha);
 };
 
 }  // namespace salon
