@@ -1,8 +1,10 @@
 // Opening the make-over scene as the game does after its loading screen:
 // the frame that builds scene 1 (the time measured), the first frame after
-// it (its Start pass, drawn, as a window would draw it), and the peak memory
-// of the process from start-up through 700 drawn frames of the bot playing.
-// Each repetition starts the game afresh.
+// it (its Start pass; with the argument 1 also drawn, as a window would draw
+// it, every picture it shows decoded first), and the peak memory of the
+// process from start-up through 700 drawn frames of the bot playing. Each
+// repetition starts the game afresh; the peak is of the process, so it is
+// the first repetition's that counts.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -41,6 +43,7 @@ double StatusMb(const char* field) {
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 void BM_Scene1(benchmark::State& state) {
+    const bool drawn = state.range(0) != 0;
     double firstFrame = 0, peak = 0, beforeScene = 0;
     for (auto _ : state) {
         std::random_device rd;
@@ -79,7 +82,7 @@ void BM_Scene1(benchmark::State& state) {
             return;
         }
         state.SetIterationTime(build / 1000.0);
-        engine::media::RequestFrameDraw();
+        if (drawn) engine::media::RequestFrameDraw();
         const Clock::time_point start = Clock::now();
         session.Step();
         firstFrame = Ms(Clock::now() - start);
@@ -97,6 +100,6 @@ void BM_Scene1(benchmark::State& state) {
     state.counters["peak_MB"] = peak;
     state.counters["before_scene_MB"] = beforeScene;
 }
-BENCHMARK(BM_Scene1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Scene1)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

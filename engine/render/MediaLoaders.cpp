@@ -20,17 +20,12 @@ std::string LastPart(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::vector<uint8_t> ReadBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::shared_ptr<Texture2D> LoadTexture(const std::string& resourcePath, const std::filesystem::path& file) {
     auto texture = std::make_shared<Texture2D>(2, 2);
     texture->name = LastPart(resourcePath);
     // Decoded when first drawn or read: most pictures of a template are
     // never shown in a given level.
-    if (!texture->DeferImage(ReadBytes(file))) return nullptr;
+    if (!texture->DeferImageFile(file)) return nullptr;
     return texture;
 }
 

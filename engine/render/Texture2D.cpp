@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <fstream>
 #include <thread>
 #include <string>
 
@@ -147,6 +148,7 @@ void Texture2D::Fill(Color32 color) {
     pixelsHeld_ = true;
     keepPixels_ = true;
     encoded_.reset();
+    file_.clear();
     dirty_ = {0, 0, width_, height_};
 }
 
@@ -163,6 +165,7 @@ bool Texture2D::Reinitialize(int width, int height) {
     pixelsHeld_ = true;
     keepPixels_ = true;
     encoded_.reset();
+    file_.clear();
     dirty_ = {0, 0, width, height};
     return true;
 }
@@ -210,7 +213,7 @@ SDL_Texture* Texture2D::GetNativeTexture() {
     if (!pixelsHeld_) Decode();
     Upload({0, 0, width_, height_});
     dirty_ = {};
-    if (!keepPixels_ && encoded_) {
+    if (!keepPixels_ && Deferred()) {
         // Nothing reads this picture: the device copy is the only one.
         std::vector<Color32>().swap(pixels_);
         pixelsHeld_ = false;
@@ -225,14 +228,29 @@ std::vector<Color32>& Texture2D::Pixels() const {
 }
 
 void Texture2D::Decode() const {
-    if (!encoded_) {
+    if (!Deferred()) {
         pixels_.assign(static_cast<size_t>(width_) * height_, Stored(Color32(0, 0, 0, 0)));
         pixelsHeld_ = true;
         return;
     }
     std::string error;
-    std::optional<DecodedImage> image = DecodeImage(*encoded_, &error);
+    std::optional<DecodedImage> image;
+    std::vector<uint8_t> bytes = ReadEncoded(&error);
+    if (!bytes.empty()) image = DecodeImage(bytes, &error);
     TakeDecoded(std::move(image), error);
+}
+
+std::vector<uint8_t> Texture2D::ReadEncoded(std::string* error) const {
+    if (encoded_) return *encoded_;
+    std::ifstream in(file_, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    std::vector<uint8_t> bytes(size > 0 ? static_cast<size_t>(size) : 0);
+    in.seekg(0);
+    if (size <= 0 || !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
+        if (error) *error = "cannot read " + file_.string();
+        return {};
+    }
+    return bytes;
 }
 
 void Texture2D::TakeDecoded(std::optional<DecodedImage> image, const std::string& error) const {
@@ -268,8 +286,10 @@ void Texture2D::DecodeForDrawing(std::span<Texture2D* const> textures) {
     std::vector<Result> results(waiting.size());
     std::atomic<size_t> next{0};
     auto work = [&] {
-        for (size_t i = next++; i < waiting.size(); i = next++)
-            results[i].image = DecodeImage(*waiting[i]->encoded_, &results[i].error);
+        for (size_t i = next++; i < waiting.size(); i = next++) {
+            std::vector<uint8_t> bytes = waiting[i]->ReadEncoded(&results[i].error);
+            if (!bytes.empty()) results[i].image = DecodeImage(bytes, &results[i].error);
+        }
     };
     const size_t threads =
         std::min<size_t>(waiting.size() - 1, std::max(1u, std::min(8u, std::thread::hardware_concurrency())) - 1);
@@ -281,6 +301,34 @@ void Texture2D::DecodeForDrawing(std::span<Texture2D* const> textures) {
 }
 
 bool Texture2D::DeferImage(std::vector<uint8_t> bytes) {
+    if (!TakeHeader(bytes)) return false;
+    encoded_ = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+    file_.clear();
+    return true;
+}
+
+bool Texture2D::DeferImageFile(const std::filesystem::path& file) {
+    // A PNG's size is in its first 24 bytes; a JPEG's comes after its
+    // metadata, which may run long: then the whole file is read.
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> header(4096);
+    in.read(reinterpret_cast<char*>(header.data()), static_cast<std::streamsize>(header.size()));
+    header.resize(static_cast<size_t>(in.gcount()));
+    if (header.size() == 4096 && header[0] == 0xFF && !ReadImageHeaderSize(header, false)) {
+        file_ = file;
+        std::string error;
+        std::vector<uint8_t> all = ReadEncoded(&error);
+        file_.clear();
+        return DeferImage(std::move(all));
+    }
+    if (!TakeHeader(header)) return false;
+    encoded_.reset();
+    file_.clear();
+    file_ = file;
+    return true;
+}
+
+bool Texture2D::TakeHeader(std::span<const uint8_t> bytes) {
     static constexpr uint8_t kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     const bool png = bytes.size() >= 8 && std::equal(std::begin(kPng), std::end(kPng), bytes.begin());
     const bool jpeg = bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
@@ -306,7 +354,6 @@ bool Texture2D::DeferImage(std::vector<uint8_t> bytes) {
     std::vector<Color32>().swap(pixels_);
     pixelsHeld_ = false;
     keepPixels_ = false;
-    encoded_ = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
     dirty_ = {};
     return true;
 }
@@ -338,6 +385,7 @@ bool Texture2D::LoadImage(std::span<const uint8_t> bytes, bool /*markNonReadable
     pixelsHeld_ = true;
     keepPixels_ = true;
     encoded_.reset();
+    file_.clear();
     if (format_ == TextureFormat::RGB24 || format_ == TextureFormat::Alpha8)
         for (Color32& c : pixels_) c = Stored(c);
     dirty_ = {0, 0, width_, height_};

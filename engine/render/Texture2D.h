@@ -9,6 +9,7 @@
 // keeps no copy of them once they are on the device; a read after that
 // decodes the file again.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -87,6 +88,9 @@ public:
     // size above the limits is refused (a line is logged, false returned);
     // bytes that fail to decode later give a transparent picture of that size.
     bool DeferImage(std::vector<uint8_t> bytes);
+    // The same for an image file, of which only the header is read now; the
+    // file is read again whenever the pixels are needed and not in memory.
+    bool DeferImageFile(const std::filesystem::path& file);
     // Whether a copy of the pixels is in memory now (for tests and benchmarks).
     bool pixelsInMemory() const { return pixelsHeld_; }
     // Decodes, on several threads, the pictures of the list that are still
@@ -108,7 +112,12 @@ private:
     // Decodes the file bytes into pixels_ (transparent on bad bytes).
     void Decode() const;
     void TakeDecoded(std::optional<DecodedImage> image, const std::string& error) const;
-    bool WaitsForDecoding() const { return !pixelsHeld_ && encoded_; }
+    bool WaitsForDecoding() const { return !pixelsHeld_ && (encoded_ || !file_.empty()); }
+    bool Deferred() const { return encoded_ || !file_.empty(); }
+    // The image file's bytes (read from disk when they are not kept); empty
+    // with `error` set when the file cannot be read.
+    std::vector<uint8_t> ReadEncoded(std::string* error) const;
+    bool TakeHeader(std::span<const uint8_t> header);
     size_t Index(int x, int y) const { return static_cast<size_t>(y) * width_ + x; }
     bool InRange(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
     int WrapX(int x) const;
@@ -121,7 +130,8 @@ private:
     mutable std::vector<Color32> pixels_;
     mutable bool pixelsHeld_ = true;   // pixels_ holds the picture
     mutable bool keepPixels_ = true;   // read or written by the game: never let go
-    std::shared_ptr<const std::vector<uint8_t>> encoded_;  // the file of a deferred picture
+    std::shared_ptr<const std::vector<uint8_t>> encoded_;  // the bytes of a deferred picture ...
+    std::filesystem::path file_;                           // ... or its file
     RectInt dirty_;
     TextureUploadStats stats_;
 };
