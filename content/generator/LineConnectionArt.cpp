@@ -268,7 +268,7 @@ void Board(const Output& out, const std::string& name, const std::vector<double>
         Stroke(cr, Hex(0xF3B6C8), 6);
         cairo_new_path(cr);
         for (double x : lanes) {
-            RoundRect(cr, w / 2.0 + x - 88, 28, 176, h - 56, 40);
+            RoundRect(cr, w / 2.0 + x - 82, 28, 164, h - 56, 40);
             Source(cr, Hex(0xFFFFFF, 0.7));
             cairo_fill_preserve(cr);
             Stroke(cr, Hex(0xF8D2DE), 3);
@@ -301,7 +301,7 @@ void WritePictures(const Output& out) {
     SelectFrame(out, "Select", Hex(0xFFC24A));
     SelectFrame(out, "SelectError", Hex(0xF04E62));
     Board(out, "Board2", {-180, 180});
-    Board(out, "Board3", {-240, 0, 240});
+    Board(out, "Board3", {-220, 0, 220});
 }
 
 // --- the template ---
@@ -387,17 +387,17 @@ std::vector<Stage> Stages() {
                    {"Left/Drop", "Right/DropShadow"}},
                   {}};
     Stage colours{3, true,
-                  {{"Left", "left", -240, {"BluePaint", "PinkPaint", "YellowPaint"}},
+                  {{"Left", "left", -220, {"BluePaint", "PinkPaint", "YellowPaint"}},
                    {"Middle", "middle", 0, {"Heart", "Star", "Flower"}},
-                   {"Right", "right", 240, {"FlowerShadow", "HeartShadow", "StarShadow"}}},
+                   {"Right", "right", 220, {"FlowerShadow", "HeartShadow", "StarShadow"}}},
                   {{"Left/PinkPaint", "Middle/Heart"}, {"Left/BluePaint", "Middle/Star"}, {"Left/YellowPaint", "Middle/Flower"}},
                   {{"Middle/Heart", "Right/HeartShadow"},
                    {"Middle/Star", "Right/StarShadow"},
                    {"Middle/Flower", "Right/FlowerShadow"}}};
     Stage four{4, true,
-               {{"Left", "left", -240, {"MintPaint", "YellowPaint", "PinkPaint", "BluePaint"}},
+               {{"Left", "left", -220, {"MintPaint", "YellowPaint", "PinkPaint", "BluePaint"}},
                 {"Middle", "middle", 0, {"Star", "Drop", "Heart", "Flower"}},
-                {"Right", "right", 240, {"HeartShadow", "FlowerShadow", "DropShadow", "StarShadow"}}},
+                {"Right", "right", 220, {"HeartShadow", "FlowerShadow", "DropShadow", "StarShadow"}}},
                {{"Left/PinkPaint", "Middle/Heart"},
                 {"Left/BluePaint", "Middle/Star"},
                 {"Left/YellowPaint", "Middle/Flower"},
@@ -442,11 +442,11 @@ void WriteTemplate(const Output& out) {
     tip.Add(Json{{"type", "RectTransform"},
                  {"anchorMin", {0.5, 1.0}},
                  {"anchorMax", {0.5, 1.0}},
-                 {"sizeDelta", {660, 80}},
-                 {"anchoredPosition", {0, -196}}});
+                 {"sizeDelta", {680, 60}},
+                 {"anchoredPosition", {0, -172}}});
     tip.Add(Json{{"type", "Text"},
                  {"text", ""},
-                 {"fontSize", 30},
+                 {"fontSize", 27},
                  {"alignment", "MiddleCenter"},
                  {"color", {0.55, 0.22, 0.38, 1.0}},
                  {"raycastTarget", false}});
