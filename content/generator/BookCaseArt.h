@@ -21,6 +21,9 @@ void RenderDottedOutline(const Output& out, const std::string& path, double w, d
 void RenderSortingWallpaper(const Output& out, const std::string& path, unsigned tint);
 // Gives every object whose name starts with `prefix` the tag, through the tree.
 void TagByName(nlohmann::ordered_json& node, const std::string& prefix, const std::string& tag);
+// A line of tip text just below the top bar, in the player's language.
+class Node;
+void AddTipCanvas(Node& root, const std::string& key);
 // Writes the outline controller (idempotent).
 void WriteDottedLineController(const Output& out);
 

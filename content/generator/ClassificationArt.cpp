@@ -235,7 +235,8 @@ void WriteClassificationArt(const Output& out) {
             const std::string name = "Article" + std::to_string(a);
             const std::string path = stageName + "/" + name;
             Node& art = st.At(name);
-            art.Pos(Px(spec.x), Py(spec.y));
+            const double y = spec.y - 0.3;  // clear of the tip line
+            art.Pos(Px(spec.x), Py(y));
             art.Add(Json{{"type", "BoxCollider2D"}, {"size", {kArticle, kArticle}}, {"offset", {0, 0}}, {"isTrigger", true}});
             art.Add(Json{{"type", "Animation"}, {"clip", kJumpClip}, {"clips", Json::array({kJumpClip})},
                          {"playAutomatically", false}});
@@ -243,13 +244,14 @@ void WriteClassificationArt(const Output& out) {
                          {"articleType", spec.kind},
                          {"_SR", Ref(path + "/Picture", "SpriteRenderer")},
                          {"ani", Ref(path, "Animation")}});
-            art.At("Picture").Pos(Px(spec.x), Py(spec.y)).Scale(0.5, 0.5).SpriteOnly(tex + kKindNames[spec.kind], 5);
+            art.At("Picture").Pos(Px(spec.x), Py(y)).Scale(0.5, 0.5).SpriteOnly(tex + kKindNames[spec.kind], 5);
             articles.push_back(Ref(path, "ArticleItem"));
             turns.emplace_back(path, spec.turn);
         }
         st.Add(Json{{"type", "ClassificationLevel"}, {"levelId", stage.id}, {"articleBoxes", boxes}, {"articleItems", articles}});
         stages.push_back(Ref(stageName, "ClassificationLevel"));
     }
+    AddTipCanvas(root, "ClassificationTip");
     root.Add(Json{{"type", "SpecialLevelBase"}});
     root.Add(Json{{"type", "ClassificationManager"},
                   {"classLevel", stages},
