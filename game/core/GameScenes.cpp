@@ -279,10 +279,6 @@ void BuildSpecialLevelScene(engine::Scene&) {
         MakeCamera("TakeAPictureCamera", -2, engine::CameraClearFlags::SolidColor, kPhotoBackdrop, world);
     photo->gameObject()->SetActive(false);
 
-    // A scene opened without the loading scene (a test, a tool) still has the run-wide manager.
-    if (!SpecialLevelManager::instance)
-        GameObject::Create("SpecialLevelManager")->AddComponent<SpecialLevelManager>();
-
     GameObject* canvas = MakeCanvas("SpecialCanvas");
     SpecialUI* ui = BuildSpecialScreens(canvas);
     ui->TakeAPictureCamera = photo;

@@ -1,6 +1,7 @@
 #include "game/special/SpecialManager.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/core/GameData.h"
 #include "game/special/SpecialLevelBase.h"
@@ -15,9 +16,15 @@ void SpecialManager::Start() {
     // Unfinished until the result screen's next button says otherwise: a
     // phone may end the app without notice.
     GameData::SaveSpecialLevel(true);
+    if (!SpecialLevelManager::instance) {
+        // Opened without the loading scene (a resumed test run, a tool): the
+        // run-wide manager comes up here and stays.
+        Debug::LogWarning("The special-level scene opened without its manager; it is made now");
+        engine::GameObject::Create("SpecialLevelManager")->AddComponent<SpecialLevelManager>();
+    }
     SpecialLevelManager* manager = SpecialLevelManager::instance.get();
     if (!manager) {
-        Debug::LogError("The special-level scene opened without its manager; back to the make-over");
+        Debug::LogError("The special-level scene has no manager; back to the make-over");
         StartCoroutine(BackToMakeOver());
         return;
     }
