@@ -48,19 +48,32 @@ void Lattice::SetDottedLineState(DottedLineState s) {
 // --- rows and stages ---
 
 bool XLatticeItem::GetResult() const {
-    if (XLa.empty()) return true;
-    const Lattice* first = XLa.front().get();
-    if (!first) return false;
-    const bool empty = first->IsEmpty() || !first->_book;
-    const BookColor colour = empty ? BookColor::Null : first->_book->color;
+    // A slot missing from the content is left out of its row (logged when the
+    // stage starts), so the rest of the row can still be sorted.
+    bool first = true, empty = true;
+    BookColor colour = BookColor::Null;
     for (const auto& ref : XLa) {
         const Lattice* slot = ref.get();
-        if (!slot) return false;
+        if (!slot) continue;
         const bool slotEmpty = slot->IsEmpty() || !slot->_book;
-        if (empty != slotEmpty) return false;
-        if (!empty && slot->_book->color != colour) return false;
+        const BookColor slotColour = slotEmpty ? BookColor::Null : slot->_book->color;
+        if (first) {
+            first = false;
+            empty = slotEmpty;
+            colour = slotColour;
+        } else if (slotEmpty != empty || slotColour != colour) {
+            return false;
+        }
     }
     return true;
+}
+
+void BCLevel::Start() {
+    for (size_t r = 0; r < AllLatticeItem.size(); ++r)
+        for (size_t c = 0; c < AllLatticeItem[r].XLa.size(); ++c)
+            if (!AllLatticeItem[r].XLa[c])
+                engine::Debug::LogWarning("BookCase: stage " + std::to_string(LevelId) + " row " + std::to_string(r) +
+                                          " has no slot at " + std::to_string(c) + "; the row is judged without it");
 }
 
 std::vector<Lattice*> BCLevel::AllLattices() const {

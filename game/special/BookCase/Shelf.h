@@ -53,6 +53,8 @@ public:
     std::vector<XLatticeItem> AllLatticeItem;
     FIELDS(LevelId, AllLatticeItem)
 
+    void Start() override;
+
     // Every slot of every row, in order (missing ones left out).
     std::vector<Lattice*> AllLattices() const;
 };

@@ -3,11 +3,13 @@
 // its jumping books and its single end signal, and the stage counter.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/animation/Animation.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/resources/Resources.h"
 #include "game/special/BookCase/BookCaseManager.h"
 #include "game/special/BookCase/SortingTestSupport.h"
 
@@ -178,7 +180,7 @@ TEST_F(BookCaseTest, PressingAnEmptySlotOrTheWallPicksNothingUp) {
 
 struct RowCase {
     const char* name;
-    std::vector<int> books;  // colour numbers, 0 for an empty slot
+    std::vector<int> books;  // colour numbers, 0 for an empty slot, -1 for a slot missing from the content
     bool passes;
 };
 
@@ -188,6 +190,10 @@ TEST_P(BookCaseRowTest, ARowPassesWhenEmptyOrFullOfOneColour) {
     const RowCase& rc = GetParam();
     XLatticeItem row;
     for (int colour : rc.books) {
+        if (colour < 0) {
+            row.XLa.push_back(nullptr);
+            continue;
+        }
         engine::GameObject* slotObject = engine::GameObject::Create("Slot");
         auto* slot = slotObject->AddComponent<Lattice>();
         if (colour) {
@@ -205,7 +211,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, BookCaseRowTest,
                          ::testing::Values(RowCase{"AllEmpty", {0, 0, 0}, true}, RowCase{"AllRed", {1, 1, 1}, true},
                                            RowCase{"TwoRedsAndAGap", {1, 1, 0}, false},
                                            RowCase{"GapFirst", {0, 1, 1}, false},
-                                           RowCase{"Mixed", {1, 2, 1}, false}),
+                                           RowCase{"Mixed", {1, 2, 1}, false},
+                                           RowCase{"MissingSlotLeftOut", {2, -1, 2}, true},
+                                           RowCase{"MissingFirstSlot", {-1, 1, 0}, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct CounterCase {
@@ -244,6 +252,48 @@ INSTANTIATE_TEST_SUITE_P(Counter, BookCaseCounterTest,
                                            CounterCase{"UnknownIdPlaysTheFirst", 9, 1, 1},
                                            CounterCase{"ZeroPlaysTheFirst", 0, 1, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every stage of the template can be sorted: its rows are equally long, each
+// colour has a row's worth of books, there are no more colours than rows, a
+// slot is free to move into, it does not start sorted, and the ids run 1..n.
+TEST_F(BookCaseTest, EveryStageOfTheTemplateCanBeSorted) {
+    auto prefab = engine::Resources::TryLoad<engine::GameObject>(kTemplate);
+    ASSERT_TRUE(prefab);
+    BookCaseManager* m = prefab->GetComponent<BookCaseManager>();
+    ASSERT_NE(m, nullptr);
+    ASSERT_GE(m->caseLevels.size(), 3u);
+    for (size_t i = 0; i < m->caseLevels.size(); ++i) {
+        BCLevel* stage = m->caseLevels[i].get();
+        ASSERT_NE(stage, nullptr);
+        EXPECT_EQ(stage->LevelId, static_cast<int>(i) + 1);
+        const size_t width = stage->AllLatticeItem.at(0).XLa.size();
+        std::map<int, size_t> books;
+        size_t empty = 0;
+        bool sorted = true;
+        for (const XLatticeItem& row : stage->AllLatticeItem) {
+            EXPECT_EQ(row.XLa.size(), width) << "stage " << stage->LevelId;
+            sorted = sorted && row.GetResult();
+            for (const auto& slot : row.XLa) {
+                ASSERT_TRUE(slot);
+                BookScript* book = slot->_book.get();
+                EXPECT_EQ(slot->state == LatticeState::Place, book != nullptr);
+                if (book) {
+                    EXPECT_EQ(book->transform()->parent(), slot->transform());
+                    ++books[static_cast<int>(book->color)];
+                } else {
+                    ++empty;
+                }
+            }
+        }
+        EXPECT_FALSE(sorted) << "stage " << stage->LevelId;
+        EXPECT_GT(empty, 0u);
+        EXPECT_LE(books.size(), stage->AllLatticeItem.size());
+        for (const auto& [colour, n] : books) {
+            EXPECT_GE(colour, 1);
+            EXPECT_EQ(n, width) << "stage " << stage->LevelId << " colour " << colour;
+        }
+    }
+}
 
 TEST_F(BookCaseTest, SkippingWhileABookIsHeldPutsItBackAndStopsPlay) {
     BookCaseManager* m = Open(1);

@@ -3,9 +3,11 @@
 // count nothing, the win on the last free place, and the stage counter.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "engine/io/PlayerPrefs.h"
+#include "engine/resources/Resources.h"
 #include "game/special/BookCase/SortingTestSupport.h"
 #include "game/special/Classification/ClassificationManager.h"
 
@@ -141,6 +143,35 @@ TEST_F(ClassificationTest, FoodDroppedBetweenTwoBoxesFillsOnePlaceOfTheNearerBox
     EXPECT_TRUE(food->isPlace);
     EXPECT_EQ(Filled(m), "10");
     EXPECT_NEAR(Where(food).x, Where(Box(m, 0)->boxItems[0].get()).x, 0.01f);
+}
+
+// Every stage of the template can be finished: each kind has as many articles
+// as its boxes have places, and the ids run 1..n.
+TEST_F(ClassificationTest, EveryStageOfTheTemplateCanBeFinished) {
+    auto prefab = engine::Resources::TryLoad<engine::GameObject>("Prefab/SpecialLevel/Classification");
+    ASSERT_TRUE(prefab);
+    ClassificationManager* m = prefab->GetComponent<ClassificationManager>();
+    ASSERT_NE(m, nullptr);
+    ASSERT_GE(m->classLevel.size(), 3u);
+    for (size_t i = 0; i < m->classLevel.size(); ++i) {
+        ClassificationLevel* stage = m->classLevel[i].get();
+        ASSERT_NE(stage, nullptr);
+        EXPECT_EQ(stage->levelId, static_cast<int>(i) + 1);
+        std::map<int, int> places, articles;
+        for (const auto& box : stage->articleBoxes) {
+            ASSERT_TRUE(box);
+            for (const auto& place : box->boxItems) {
+                ASSERT_TRUE(place);
+                EXPECT_TRUE(place->IsEmpty());
+                ++places[static_cast<int>(box->BoxType)];
+            }
+        }
+        for (const auto& a : stage->articleItems) {
+            ASSERT_TRUE(a);
+            ++articles[static_cast<int>(a->articleType)];
+        }
+        EXPECT_EQ(places, articles) << "stage " << stage->levelId;
+    }
 }
 
 struct CounterCase {
