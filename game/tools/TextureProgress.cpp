@@ -508,6 +508,19 @@ PixelColor* TextureProgress::GetColorByPixelPos(PixelGrid& grid, Vector2 pos, bo
     return r;
 }
 
+engine::RectInt TextureProgress::FootprintBox(std::span<const Vector2> modelPos, int tx, int ty) {
+    if (modelPos.empty()) return {};
+    int x0 = static_cast<int>(modelPos[0].x), x1 = x0, y0 = static_cast<int>(modelPos[0].y), y1 = y0;
+    for (const Vector2& o : modelPos) {
+        const int x = static_cast<int>(o.x), y = static_cast<int>(o.y);
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+    }
+    return {tx + x0, ty + y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
 void TextureProgress::MarkWorked(PixelGrid& grid, const Texture2D* texture) {
     if (SameTexture(grid.original_, texture)) grid.original_->worked = true;
 }

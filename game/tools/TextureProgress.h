@@ -210,22 +210,13 @@ public:
         const int texW = texture->width(), texH = texture->height();
         const uint32_t formatBits = FormatBits(texture->format());
         int visited = 0;
-        int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // the texels visited, widened as the stamp goes
         {
             const StampScope scope;
             for (const engine::Vector2& o : modelPos) {
                 const int x = tx + static_cast<int>(o.x), y = ty + static_cast<int>(o.y);
                 PixelColor* r = grid.At(x, y);
                 if (!r || (skipFilled && r->isFilling)) continue;
-                if (visited++ == 0) {
-                    x0 = x1 = x;
-                    y0 = y1 = y;
-                } else {
-                    x0 = std::min(x0, x);
-                    x1 = std::max(x1, x);
-                    y0 = std::min(y0, y);
-                    y1 = std::max(y1, y);
-                }
+                ++visited;
                 stamped_ = {r, texture, x < texW && y < texH ? pixels + static_cast<size_t>(y) * texW + x : nullptr,
                             formatBits};
                 if constexpr (std::is_same_v<std::invoke_result_t<Rule&, PixelColor&>, bool>) {
@@ -235,7 +226,8 @@ public:
                 }
             }
         }
-        if (visited > 0) texture->MarkChanged({x0, y0, x1 - x0 + 1, y1 - y0 + 1});
+        // One rectangle for the upload: the footprint's box around the texel.
+        if (visited > 0) texture->MarkChanged(FootprintBox(modelPos, tx, ty));
         texture->Apply();
         return visited;
     }
@@ -353,6 +345,9 @@ private:
         StampedTexel saved_;
     };
     static constexpr float kShareSlack = 1.0e-6f;
+
+    // The box of the footprint's texels around (tx, ty).
+    static engine::RectInt FootprintBox(std::span<const engine::Vector2> modelPos, int tx, int ty);
 
     // A step of alpha in the records' units; a step above 0 is at least one unit.
     static constexpr int StepUnits(float step) { return step > 0.0f ? std::max(1, WorkedAlpha::Units(step)) : 0; }
