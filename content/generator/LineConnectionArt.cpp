@@ -433,7 +433,8 @@ void WriteTemplate(const Output& out) {
     // The stage's tip, just below the top bar.
     Node& canvas = root.At("TipCanvas").Layer("UI");
     canvas.Add(Json{{"type", "RectTransform"}});
-    canvas.Add(Json{{"type", "Canvas"}, {"sortingOrder", 1}});
+    // Under the special-level screens, so the result screen covers it.
+    canvas.Add(Json{{"type", "Canvas"}, {"sortingOrder", -1}});
     canvas.Add(Json{{"type", "CanvasScaler"},
                     {"uiScaleMode", "ScaleWithScreenSize"},
                     {"referenceResolution", {720, 1280}},
