@@ -58,6 +58,7 @@
 #include "game/special/BoxUp/BoxUpManager.h"
 #include "game/special/Erase/EraseManager.h"
 #include "game/special/Classification/ClassificationManager.h"
+#include "game/special/JustDraw/JustDrawManager.h"
 // mini-game includes: one line each, above this one
 
 namespace salon {
@@ -117,6 +118,7 @@ void RegisterTypes() {
     RegisterBoxUpTypes();
     RegisterEraseTypes();
     RegisterClassificationTypes();
+    RegisterJustDrawTypes();
     // mini-game registrations: one line each, above this one
     // Meta features.
     TypeRegistry::Register<MusicBase>("MusicBase");

@@ -12,6 +12,7 @@
 #include "LineConnectionArt.h"
 #include "BoxUpArt.h"
 #include "ClassificationArt.h"
+#include "JustDrawArt.h"
 // mini-game art includes: one line each, above this one
 
 namespace salon::gen {
@@ -130,6 +131,7 @@ std::vector<ContentGroup> ExtraGroups(const CatalogueUse& use) {
         {"line-connection mini-game", [](const Output& out) { WriteLineConnectionArt(out); }},
         {"box-up mini-game", [](const Output& out) { WriteBoxUpArt(out); }},
         {"classification mini-game", [](const Output& out) { WriteClassificationArt(out); }},
+        {"just-draw mini-game", [](const Output& out) { WriteJustDrawArt(out); }},
         // mini-game art groups: one line each, above this one
     };
 }
