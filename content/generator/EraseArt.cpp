@@ -436,6 +436,7 @@ void WriteEraseArt(const Output& out) {
                   {"main_tex", kTex + "Trail"},
                   {"mainRawimage", Ref("Trail")},
                   {"modelPattern", kTex + "TrailBrush"},
+                  {"tip", Ref("Canvas/Tip")},
                   {"rubSound", "Sound/brush"},
                   {"winSound", "Sound/Eyelash"}});
     root.At("Backdrop").Pos(0, kStageY + 50).SpriteOnly(kTex + "Backdrop", kOrderBackdrop);
@@ -475,6 +476,29 @@ void WriteEraseArt(const Output& out) {
     }
     Node& trail = root.At("Trail").Pos(0, kStageY).Scale(3.2, 3.2).SpriteOnly(kTex + "Trail", kOrderTrail);
     trail.Sprite()->color[3] = 0.55;
+    // The hint over the card: rub it clean without lifting the finger.
+    Node& canvas = root.At("Canvas").Layer("UI");
+    canvas.Add(Json{{"type", "RectTransform"},
+                    {"anchorMin", {0.0, 0.0}},
+                    {"anchorMax", {1.0, 1.0}},
+                    {"sizeDelta", {0.0, 0.0}}});
+    canvas.Add(Json{{"type", "Canvas"}, {"sortingOrder", -1}});
+    canvas.Add(Json{{"type", "CanvasScaler"},
+                    {"uiScaleMode", "ScaleWithScreenSize"},
+                    {"referenceResolution", {720.0, 1280.0}},
+                    {"matchWidthOrHeight", 0.5}});
+    Node& tip = canvas.At("Tip").Layer("UI");
+    tip.Add(Json{{"type", "RectTransform"},
+                 {"anchorMin", {0.5, 0.5}},
+                 {"anchorMax", {0.5, 0.5}},
+                 {"sizeDelta", {640.0, 120.0}},
+                 {"anchoredPosition", {0.0, 390.0}}});
+    tip.Add(Json{{"type", "Text"},
+                 {"fontSize", 36},
+                 {"alignment", "MiddleCenter"},
+                 {"color", {0.54, 0.23, 0.36, 1.0}},
+                 {"raycastTarget", false}});
+    tip.Add(Json{{"type", "XLocalize"}, {"Key", "EraseTip"}});
     WritePrefab(out, "Prefab/SpecialLevel/Erase", root);
 }
 

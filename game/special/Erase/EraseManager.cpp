@@ -123,6 +123,7 @@ PixelColor* EraseManager::GetColorByPixelPos(Vector2 pos) {
 bool EraseManager::JudgeResult() {
     if (!gameIsPlay) return true;  // already won or ended
     if (mainRawimage) mainRawimage->SetActive(false);
+    if (tip) tip->SetActive(false);
     gameIsPlay = false;
     if (winSound)
         if (SourceBase* sounds = SourceBase::instance.get()) sounds->PlaySound(winSound);
@@ -143,6 +144,7 @@ void EraseManager::NextLevel() {
     ended_ = true;
     gameIsPlay = false;  // nothing more is rubbed under the result screen
     if (mainRawimage) mainRawimage->SetActive(false);
+    if (tip) tip->SetActive(false);
     if (auto* base = GetComponent<SpecialLevelBase>()) {
         // The advance runs as the player leaves the result screen; it still
         // counts on should this level be gone by then.

@@ -46,9 +46,10 @@ public:
     TexturePtr modelPattern;                           // the brush shape
     std::vector<engine::Vector2> modelPos;             // the brush footprint
     PixelGrid allcolorOut;                             // the trail's grid
+    engine::Ref<engine::GameObject> tip;               // the hint shown while the stage is played
     ClipPtr rubSound;                                  // while the cover is being rubbed
     ClipPtr winSound;                                  // when the stage is won
-    FIELDS(eraseLevels, main_tex, mainRawimage, modelPattern, rubSound, winSound)
+    FIELDS(eraseLevels, main_tex, mainRawimage, modelPattern, tip, rubSound, winSound)
 
     void Awake() override;
     void OnEnable() override;
