@@ -2,7 +2,8 @@
 // screen: each of its tools ends, the result screen comes, and the next
 // level's start screen comes up with a start button a finger can reach.
 // A level with tool kinds that have no template yet is reported incomplete,
-// naming each missing kind, and the game still moves on.
+// naming each missing kind, and the game still moves on. A face's last level
+// passes the choice of mini-games and one special level first.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,6 +30,7 @@ struct CatalogueLevel {
     int levelId = 0;
     std::string face;
     std::set<std::string> kinds;
+    bool last = false;  // a face's last level: a special level follows
 };
 
 std::vector<CatalogueLevel> ReadCatalogue() {
@@ -41,6 +43,7 @@ std::vector<CatalogueLevel> ReadCatalogue() {
         CatalogueLevel level;
         level.levelId = record.value("levelId", 0);
         level.face = record.value("faceType", "");
+        level.last = record.value("isFinally", false);
         for (const auto& tool : record.value("tools", nlohmann::json::array())) level.kinds.insert(tool.value("mode", ""));
         levels.push_back(level);
     }
@@ -68,8 +71,12 @@ TEST_P(EveryLevel, IsPlayedByTouchToTheNextStartScreen) {
     game.Run(60 * 700);
 
     ASSERT_TRUE(bot.finished()) << "the bot did not get through level " << id;
-    ASSERT_EQ(bot.lines().size(), 1u);
-    const std::string& line = bot.lines().front();
+    std::vector<std::string> levelLines, specialLines;
+    for (const std::string& l : bot.lines()) (l.rfind("special ", 0) == 0 ? specialLines : levelLines).push_back(l);
+    ASSERT_EQ(levelLines.size(), 1u);
+    // A face's last level goes through the choice and one mini-game on its way.
+    EXPECT_EQ(specialLines.size(), level.last ? 1u : 0u);
+    const std::string& line = levelLines.front();
     const std::string head = "level " + std::to_string(id) + " " + level.face + " ";
     std::vector<std::string> missing;
     for (const std::string& kind : level.kinds)
