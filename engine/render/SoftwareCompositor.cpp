@@ -19,7 +19,11 @@ namespace {
 // RGBA bytes in memory, as the headless screen holds them.
 constexpr pixman_format_code_t kFormat = PIXMAN_a8b8g8r8;
 // A scaled copy not drawn for this many drawn frames is let go.
-constexpr int64_t kIdleFrames = 120;
+constexpr int64_t kIdleFrames = 60;
+// A picture's own copy not needed for this many drawn frames (all its draws
+// laid from scaled copies, or none at all) is let go; it is made again from
+// the device texture when needed.
+constexpr int64_t kFoldFrames = 30;
 // Scaled copies kept per picture (one picture may be shown at a few sizes).
 constexpr size_t kScaledPerSource = 3;
 
@@ -78,8 +82,9 @@ struct Scaled {
 
 struct Source {
     int width = 0, height = 0;
-    std::vector<uint32_t> bits;  // premultiplied, top row first
+    std::vector<uint32_t> bits;  // premultiplied, top row first; empty while folded
     Image image;
+    int64_t lastBitsUse = 0;     // drawn frame the copy was last read or written
     RectInt visible;             // top-left origin
     std::vector<Scaled> scaled;
     // Sizes lately drawn without a scaled copy, and the frame each was seen:
@@ -91,6 +96,12 @@ struct Source {
     std::array<Seen, 3> seen{};
     size_t nextSeen = 0;
 };
+
+inline uint32_t Premultiplied(Color32 c) {
+    if (c.a == 255) return (uint32_t{255} << 24) | (uint32_t{c.b} << 16) | (uint32_t{c.g} << 8) | c.r;
+    if (c.a == 0) return 0;
+    return (uint32_t{c.a} << 24) | (MulDiv255(c.b, c.a) << 16) | (MulDiv255(c.g, c.a) << 8) | MulDiv255(c.r, c.a);
+}
 
 struct State {
     std::unordered_map<SDL_Texture*, std::unique_ptr<Source>> sources;
@@ -137,6 +148,31 @@ RectInt Clip(const pixman_image_t* screen) {
     SDL_Rect clip{};
     SDL_RenderGetClipRect(r, &clip);
     return RectInt::Intersect(all, {clip.x, clip.y, clip.w, clip.h});
+}
+
+void Fold(Source& source) {
+    source.image.reset();
+    std::vector<uint32_t>().swap(source.bits);
+}
+
+// Makes the picture's own copy again from the device texture (on the
+// headless device its pixels stay readable). False when it cannot be read.
+bool Unfold(SDL_Texture* native, Source& source) {
+    source.lastBitsUse = S().frame;
+    if (!source.bits.empty()) return true;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(native, nullptr, &pixels, &pitch) != 0) return false;
+    source.bits.resize(static_cast<size_t>(source.width) * source.height);
+    for (int y = 0; y < source.height; ++y) {
+        const Color32* in = reinterpret_cast<const Color32*>(static_cast<const uint8_t*>(pixels) + static_cast<size_t>(y) * pitch);
+        uint32_t* out = source.bits.data() + static_cast<size_t>(y) * source.width;
+        for (int x = 0; x < source.width; ++x) out[x] = Premultiplied(in[x]);
+    }
+    SDL_UnlockTexture(native);
+    source.image.reset(
+        pixman_image_create_bits(kFormat, source.width, source.height, source.bits.data(), source.width * 4));
+    return source.image != nullptr;
 }
 
 Source* Find(SDL_Texture* native) {
@@ -203,6 +239,13 @@ RectInt ReachInCopy(const ScaledKey& key, const RectInt& changed) {
 }
 
 Scaled* MakeScaled(Source& source, const ScaledKey& key) {
+    // A new size of the same rectangle replaces the old one unless both are
+    // in use this frame (two cameras): a zoom leaves one copy behind, not many.
+    const int64_t frame = S().frame;
+    std::erase_if(source.scaled, [&](const Scaled& c) {
+        return c.lastUsed < frame && c.key.src == key.src && c.key.mirrorX == key.mirrorX &&
+               c.key.mirrorY == key.mirrorY;
+    });
     if (source.scaled.size() >= kScaledPerSource) {
         auto oldest = std::min_element(source.scaled.begin(), source.scaled.end(),
                                        [](const Scaled& a, const Scaled& b) { return a.lastUsed < b.lastUsed; });
@@ -274,18 +317,17 @@ void UpdateSource(SDL_Texture* native, int width, int height, const Color32* pix
     Source& source = *slot;
     RectInt area = RectInt::Intersect(rect, {0, 0, width, height});
     if (area.empty()) return;
+    if (source.bits.empty() && !Unfold(native, source)) {
+        s.sources.erase(native);  // SDL draws it then
+        return;
+    }
+    source.lastBitsUse = s.frame;
     // Bottom-left texture rows become top-left screen rows.
     const RectInt topDown{area.x, height - area.yMax(), area.width, area.height};
     for (int y = area.y; y < area.yMax(); ++y) {
         const Color32* in = pixels + static_cast<size_t>(y) * width + area.x;
         uint32_t* out = source.bits.data() + static_cast<size_t>(height - 1 - y) * width + area.x;
-        for (int x = 0; x < area.width; ++x) {
-            const Color32 c = in[x];
-            out[x] = c.a == 255 ? (uint32_t{255} << 24) | (uint32_t{c.b} << 16) | (uint32_t{c.g} << 8) | c.r
-                     : c.a == 0 ? 0u
-                                : (uint32_t{c.a} << 24) | (MulDiv255(c.b, c.a) << 16) | (MulDiv255(c.g, c.a) << 8) |
-                                      MulDiv255(c.r, c.a);
-        }
+        for (int x = 0; x < area.width; ++x) out[x] = Premultiplied(in[x]);
     }
     const RectInt seen = VisibleBox(source.bits.data(), width, topDown);
     if (topDown == RectInt{0, 0, width, height})
@@ -323,6 +365,7 @@ bool DrawUpright(SDL_Texture* native, const RectInt& src, float dstX, float dstY
 
     if (dst.width == src.width && dst.height == src.height && !mirrorX && !mirrorY) {
         // Pixel for pixel: the picture itself, trimmed to what shows.
+        if (!Unfold(native, *source)) return false;
         RectInt shown = RectInt::Intersect(source->visible, src);
         shown = {shown.x - src.x + dst.x, shown.y - src.y + dst.y, shown.width, shown.height};
         const RectInt area = RectInt::Intersect(shown, clip);
@@ -341,9 +384,13 @@ bool DrawUpright(SDL_Texture* native, const RectInt& src, float dstX, float dstY
     bool seenBefore = false;
     for (const Source::Seen& seen : source->seen)
         if (seen.frame >= 0 && seen.frame < s.frame && seen.key == key) seenBefore = true;
-    if (!copy && seenBefore) copy = MakeScaled(*source, key);
+    if (!copy && seenBefore) {
+        if (!Unfold(native, *source)) return false;
+        copy = MakeScaled(*source, key);
+    }
     if (copy) {
         if (!copy->stale.empty()) {
+            if (!Unfold(native, *source)) return false;
             const RectInt reach = ReachInCopy(key, copy->stale);
             Rescale(*source, *copy, reach);
             copy->visible = RectInt::Union(copy->visible, VisibleBox(copy->bits.data(), key.width, reach));
@@ -364,6 +411,7 @@ bool DrawUpright(SDL_Texture* native, const RectInt& src, float dstX, float dstY
         source->seen[source->nextSeen] = {key, s.frame};
         source->nextSeen = (source->nextSeen + 1) % source->seen.size();
     }
+    if (!Unfold(native, *source)) return false;
     Image view = View(*source, src, PIXMAN_REPEAT_PAD);
     if (!view) return false;
     SetScaleTransform(view.get(), key);
@@ -416,6 +464,7 @@ bool DrawAffine(SDL_Texture* native, const Vector2 corners[4], const Vector2 tex
     src.height = static_cast<int>(std::lround(v1)) - src.y;
     src = RectInt::Intersect(src, {0, 0, source->width, source->height});
     if (src.empty()) return true;
+    if (!Unfold(native, *source)) return false;
     Image view = View(*source, src, PIXMAN_REPEAT_NONE);
     if (!view) return false;
     // Composite coordinates start at the area's corner: point p of the
@@ -443,6 +492,7 @@ void BeginFrame() {
         scaled.erase(std::remove_if(scaled.begin(), scaled.end(),
                                     [&](const Scaled& c) { return s.frame - c.lastUsed > kIdleFrames; }),
                      scaled.end());
+        if (!source->bits.empty() && s.frame - source->lastBitsUse > kFoldFrames) Fold(*source);
     }
 }
 

@@ -177,6 +177,36 @@ TEST_F(SoftwareCompositor, AChangedPictureShowsItsChangeInItsScaledCopy) {
     EXPECT_EQ(laid[static_cast<size_t>(64) * width + 28], Color32(255, 220, 0, 255));
 }
 
+TEST_F(SoftwareCompositor, APictureLongLaidOnlyFromItsScaledCopyIsMadeAgainWhenNeeded) {
+    auto scaled = [](SDL_Texture* n, const Texture2D&) {
+        Upright(n, {0, 0}, {120, 90}, Rect(0, 0, 1, 1), {255, 255, 255, 255});
+    };
+    auto unscaled = [](SDL_Texture* n, const Texture2D&) {
+        Upright(n, {10, 12}, {40, 30}, Rect(0, 0, 1, 1), {255, 255, 255, 255});
+    };
+    const size_t whole = compositor::stats().bytes;
+    for (int frame = 0; frame < 80; ++frame) {
+        compositor::BeginFrame();
+        DrawBoth(scaled);
+    }
+    EXPECT_LT(compositor::stats().bytes, whole + size_t{120} * 90 * 4);  // the picture's own copy went
+    compositor::BeginFrame();
+    auto [laid, drawn] = DrawBoth(unscaled);
+    EXPECT_LE(Compare(laid, drawn).largest, 3);
+    // A change while it is let go is laid too.
+    compositor::BeginFrame();
+    for (int frame = 0; frame < 80; ++frame) {
+        compositor::BeginFrame();
+        DrawBoth(scaled);
+    }
+    picture->SetPixel32(20, 20, Color32(0, 0, 0, 255));
+    picture->Apply();
+    compositor::BeginFrame();
+    auto [laid2, drawn2] = DrawBoth(scaled);
+    EXPECT_LE(Compare(laid2, drawn2).largest, 40);
+    EXPECT_LT(Compare(laid2, drawn2).mean, 1.0);
+}
+
 TEST_F(SoftwareCompositor, DrawsOnlyInsideTheClipAndNothingForAClearTint) {
     auto draw = [](SDL_Texture* n, const Texture2D&) {
         SDL_Renderer* r = RenderDevice::Current()->renderer();
