@@ -29,7 +29,7 @@ void SpecialManager::Start() {
         return;
     }
     if (!manager->OpenMiniLevel(name)) {
-        Debug::LogWarning("The special level \"" + name + "\" is not one of the game's; back to the make-over");
+        Debug::LogWarning("No mini-game entry is called \"" + name + "\"; back to the make-over scene");
         StartCoroutine(BackToMakeOver());
         return;
     }
