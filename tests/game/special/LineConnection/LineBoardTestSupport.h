@@ -70,8 +70,20 @@ protected:
     }
     engine::Vector2 ScreenOf(const TargetBase* t) const { return ScreenOf(t->transform()->position()); }
 
-    // Presses on `from`, drags toward `to` in small steps and lifts there.
-    void DrawLine(const TargetBase* from, const TargetBase* to) { DrawLine(ScreenOf(from), ScreenOf(to)); }
+    // Presses on `from` and drags to `to` as a player does: first to the gap
+    // before `to`'s column, level with it, then straight in (a steep diagonal
+    // would meet a neighbour of `to` first and snap onto it). Lifts there.
+    void DrawLine(const TargetBase* from, const TargetBase* to) {
+        const engine::Vector3 a = from->transform()->position();
+        const engine::Vector3 b = to->transform()->position();
+        const float side = b.x > a.x ? -1.0f : 1.0f;
+        const engine::Vector2 start = ScreenOf(a), gap = ScreenOf(engine::Vector3{b.x + side * 0.95f, b.y, 0.0f});
+        const engine::Vector2 end = ScreenOf(b);
+        Down(kMouse, start);
+        for (int i = 1; i <= 6; ++i) Move(kMouse, start + (gap - start) * (i / 6.0f));
+        for (int i = 1; i <= 3; ++i) Move(kMouse, gap + (end - gap) * (i / 3.0f));
+        Up(kMouse, end);
+    }
     void DrawLine(engine::Vector2 a, engine::Vector2 b) {
         Down(kMouse, a);
         for (int i = 1; i <= 6; ++i) Move(kMouse, a + (b - a) * (i / 6.0f));
