@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <tuple>
 #include <unordered_map>
@@ -87,11 +88,13 @@ struct Source {
     int64_t lastBitsUse = 0;     // drawn frame the copy was last read or written
     RectInt visible;             // top-left origin
     std::vector<Scaled> scaled;
-    // Sizes lately drawn without a scaled copy, and the frame each was seen:
-    // a size seen again in a later frame gets its copy.
+    // Sizes lately drawn without a scaled copy, and in how many frames
+    // running each was seen: a size that holds for three frames gets its
+    // copy (a zoom stepped by the physics clock holds one for two at most).
     struct Seen {
         ScaledKey key;
         int64_t frame = -1;
+        int frames = 0;
     };
     std::array<Seen, 3> seen{};
     size_t nextSeen = 0;
@@ -217,6 +220,17 @@ void Rescale(Source& source, Scaled& copy, const RectInt& area) {
     SetScaleTransform(view.get(), copy.key);
     pixman_image_composite32(PIXMAN_OP_SRC, view.get(), nullptr, copy.image.get(), area.x + copy.key.part.x,
                              area.y + copy.key.part.y, 0, 0, area.x, area.y, area.width, area.height);
+}
+
+// A whole picture one pixel wider or higher than a copy of it: the copy is
+// laid (a picture drawn where its edges fall on half pixels would otherwise
+// flip between two sizes as the camera moves, and be scaled anew each time).
+bool NearlyTheSame(const ScaledKey& have, const ScaledKey& want) {
+    const bool whole = have.part == RectInt{0, 0, have.width, have.height} &&
+                       want.part == RectInt{0, 0, want.width, want.height};
+    return whole && have.src == want.src && have.mirrorX == want.mirrorX && have.mirrorY == want.mirrorY &&
+           have.nearest == want.nearest && std::abs(have.width - want.width) <= 1 &&
+           std::abs(have.height - want.height) <= 1;
 }
 
 // The cache pixels a change of `changed` (source pixels) reaches, with the
@@ -381,19 +395,27 @@ bool DrawUpright(SDL_Texture* native, const RectInt& src, float dstX, float dstY
     Scaled* copy = nullptr;
     for (Scaled& c : source->scaled)
         if (c.key == key) copy = &c;
-    bool seenBefore = false;
-    for (const Source::Seen& seen : source->seen)
-        if (seen.frame >= 0 && seen.frame < s.frame && seen.key == key) seenBefore = true;
-    if (!copy && seenBefore) {
+    if (!copy)
+        for (Scaled& c : source->scaled)
+            if (NearlyTheSame(c.key, key)) copy = &c;
+    Source::Seen* seen = nullptr;
+    for (Source::Seen& candidate : source->seen)
+        if (candidate.frame >= 0 && candidate.key == key) seen = &candidate;
+    if (seen && seen->frame != s.frame) {
+        seen->frames = seen->frame == s.frame - 1 ? seen->frames + 1 : 1;
+        seen->frame = s.frame;
+    }
+    if (!copy && seen && seen->frames >= 3) {
         if (!Unfold(native, *source)) return false;
         copy = MakeScaled(*source, key);
     }
     if (copy) {
         if (!copy->stale.empty()) {
             if (!Unfold(native, *source)) return false;
-            const RectInt reach = ReachInCopy(key, copy->stale);
+            const RectInt reach = ReachInCopy(copy->key, copy->stale);
             Rescale(*source, *copy, reach);
-            copy->visible = RectInt::Union(copy->visible, VisibleBox(copy->bits.data(), key.width, reach));
+            copy->visible =
+                RectInt::Union(copy->visible, VisibleBox(copy->bits.data(), copy->key.part.width, reach));
             copy->stale = {};
         }
         copy->lastUsed = s.frame;
@@ -403,12 +425,9 @@ bool DrawUpright(SDL_Texture* native, const RectInt& src, float dstX, float dstY
         Lay(screen, copy->image.get(), area.x - onTarget.x, area.y - onTarget.y, area, tint);
         return true;
     }
-    // A size new in this frame (a zoom under way): scaled as it is laid.
-    bool noted = false;
-    for (Source::Seen& seen : source->seen)
-        if (seen.key == key && seen.frame == s.frame) noted = true;
-    if (!noted) {
-        source->seen[source->nextSeen] = {key, s.frame};
+    // A size new of late (a zoom under way): scaled as it is laid.
+    if (!seen) {
+        source->seen[source->nextSeen] = {key, s.frame, 1};
         source->nextSeen = (source->nextSeen + 1) % source->seen.size();
     }
     if (!Unfold(native, *source)) return false;

@@ -130,8 +130,9 @@ TEST_F(SoftwareCompositor, LaysWhatSdlDrawsAtAnyScaleMirrorAndTint) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        // Twice: the second time the scaled copy is made and laid.
-        for (int frame = 0; frame < 2; ++frame) {
+        // Scaled as laid at first; from the third frame at one size on, a
+        // scaled copy is made and laid.
+        for (int frame = 0; frame < 4; ++frame) {
             compositor::BeginFrame();
             auto [laid, drawn] = DrawBoth(c.draw);
             const Difference d = Compare(laid, drawn);
