@@ -194,10 +194,13 @@ public:
     // One stamp of the footprint around `texel` (truncated toward zero, as
     // each offset): `rule(record)` runs for each record inside the grid (and
     // not filled, with skipFilled), in footprint order; a rule that answers
-    // bool stops the stamp by answering false. The texture is applied once
-    // at the end. Answers the number of records visited. A texel off the
-    // picture (see OnPicture) stamps nothing: a finger beside the picture
-    // neither changes it nor counts toward any progress.
+    // bool stops the stamp by answering false. The rules below write each
+    // texel straight into the picture's bytes; the footprint's box is marked
+    // and the texture applied once at the end (a rule changes records and
+    // texels, never the picture's size or storage). Answers the number of
+    // records visited. A texel off the picture (see OnPicture) stamps
+    // nothing: a finger beside the picture neither changes it nor counts
+    // toward any progress.
     template <class Rule>
     static int Stamp(PixelGrid& grid, engine::Texture2D* texture, std::span<const engine::Vector2> modelPos,
                      engine::Vector2 texel, bool skipFilled, Rule&& rule) {
