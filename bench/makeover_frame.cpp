@@ -94,6 +94,7 @@ void BM_MakeoverFrame(benchmark::State& state) {
     state.counters["sprites"] = C(static_cast<double>(items), C::kAvgIterations);
     state.counters["copies"] = C(static_cast<double>(after.draws - before.draws), C::kAvgIterations);
     state.counters["Mpx_laid"] = C((after.pixelsLaid - before.pixelsLaid) / 1e6, C::kAvgIterations);
+    state.counters["hidden"] = C(static_cast<double>(after.hidden - before.hidden), C::kAvgIterations);
     state.counters["rescaled"] = C(static_cast<double>(after.scaledBuilt - before.scaledBuilt), C::kAvgIterations);
     state.counters["copy_MiB"] = C(after.bytes / 1048576.0);
 }

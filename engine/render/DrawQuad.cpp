@@ -13,6 +13,7 @@ namespace engine {
 void DrawTriangles(SDL_Texture* texture, const std::vector<DrawVertex>& vertices, const std::vector<int>& indices) {
     RenderDevice* device = RenderDevice::Current();
     if (!device || vertices.empty()) return;
+    compositor::Flush();  // SDL draws after what waits to be laid
     std::vector<SDL_Vertex> sdl(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         const DrawVertex& v = vertices[i];
@@ -39,6 +40,7 @@ bool DrawUprightQuad(SDL_Renderer* r, SDL_Texture* texture, const Vector2 c[4], 
     SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
     if (dst.w <= 0.0f || dst.h <= 0.0f) return true;
     if (!texture) {
+        compositor::Flush();
         SDL_SetRenderDrawColor(r, color.r, color.g, color.b, color.a);
         SDL_RenderFillRectF(r, &dst);
         return true;
@@ -57,6 +59,7 @@ bool DrawUprightQuad(SDL_Renderer* r, SDL_Texture* texture, const Vector2 c[4], 
     if (compositor::DrawUpright(texture, {src.x, src.y, src.w, src.h}, dst.x, dst.y, dst.w, dst.h, mirrorX, mirrorY,
                                 color))
         return true;
+    compositor::Flush();
     int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
@@ -92,6 +95,7 @@ void DrawQuad(SDL_Texture* texture, const Vector2 corners[4], const Rect& uv, co
         v[i].tex_coord = uvs[i];
     }
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    compositor::Flush();
     SDL_RenderGeometry(device->renderer(), texture, v, 4, indices, 6);
 }
 

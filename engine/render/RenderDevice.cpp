@@ -147,6 +147,7 @@ bool RenderDevice::ResizeHeadless(int width, int height) {
 
 void RenderDevice::SetRenderTarget(SDL_Texture* target) {
     if (target == target_) return;
+    compositor::Flush();
     if (SDL_SetRenderTarget(renderer_, target) != 0) {
         Debug::LogError("Render: cannot switch the render target: " + SdlError());
         return;
@@ -170,6 +171,7 @@ int RenderDevice::targetHeight() const {
 
 bool RenderDevice::ReadTargetTopDown(const RectInt& r, Color32* out) const {
     if (r.empty()) return true;
+    compositor::Flush();
     SDL_Rect rect{r.x, r.y, r.width, r.height};
     if (SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_RGBA32, out, r.width * 4) != 0) {
         Debug::LogError("Render: cannot read pixels back: " + SdlError());
@@ -212,6 +214,7 @@ bool RenderDevice::SaveScreenPng(const std::string& path) const {
 }
 
 void RenderDevice::Present() {
+    compositor::Flush();
     if (kind_ == Kind::Window) SDL_RenderPresent(renderer_);
 }
 

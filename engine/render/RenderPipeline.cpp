@@ -34,6 +34,7 @@ PipelineState& P() {
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
 
 void Clear(SDL_Renderer* r, const SDL_Rect& area, Color c) {
+    compositor::Flush();
     // Writes the colour and its alpha as they are (no blending).
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
@@ -122,6 +123,7 @@ void RenderPipeline::RenderFrame() {
     for (Camera* camera : Camera::allCameras()) RenderCamera(*camera);
     device->SetRenderTarget(nullptr);
     if (P().overlay) P().overlay(RenderView{nullptr, device->screenWidth(), device->screenHeight()});
+    compositor::Flush();
     P().drawnLastFrame = P().drawnThisFrame;
 }
 

@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
 #include <cstdlib>
 #include <memory>
 #include <tuple>
@@ -77,6 +81,7 @@ struct Scaled {
     std::vector<uint32_t> bits;
     Image image;
     RectInt visible;     // cache pixels
+    RectInt opaque;      // cache pixels fully opaque
     RectInt stale;       // source pixels changed since the copy was made
     int64_t lastUsed = 0;
 };
@@ -87,6 +92,7 @@ struct Source {
     Image image;
     int64_t lastBitsUse = 0;     // drawn frame the copy was last read or written
     RectInt visible;             // top-left origin
+    RectInt opaque;              // fully opaque, top-left origin
     std::vector<Scaled> scaled;
     // Sizes lately drawn without a scaled copy, and in how many frames
     // running each was seen: a size that holds for three frames gets its
@@ -106,8 +112,24 @@ inline uint32_t Premultiplied(Color32 c) {
     return (uint32_t{c.a} << 24) | (MulDiv255(c.b, c.a) << 16) | (MulDiv255(c.g, c.a) << 8) | MulDiv255(c.r, c.a);
 }
 
+// A copy waiting to be laid: the pixels it reads (a picture's own copy or a
+// scaled one, which live until the waiting copies are laid) and how.
+struct Pending {
+    const uint32_t* bits = nullptr;
+    int width = 0, height = 0, stride = 0;
+    pixman_repeat_t repeat = PIXMAN_REPEAT_NONE;
+    bool transformed = false;
+    pixman_transform_t transform{};
+    pixman_filter_t filter = PIXMAN_FILTER_BILINEAR;
+    int srcX = 0, srcY = 0;
+    RectInt area;    // screen pixels
+    Color32 tint;
+    RectInt opaque;  // screen pixels it covers fully (empty when none)
+};
+
 struct State {
     std::unordered_map<SDL_Texture*, std::unique_ptr<Source>> sources;
+    std::vector<Pending> pending;
     Image screen;
     SDL_Surface* screenSurface = nullptr;
     int64_t frame = 0;
@@ -199,7 +221,7 @@ Image View(Source& source, const RectInt& src, pixman_repeat_t repeat) {
 }
 
 // Maps a pixel of a `key.width` x `key.height` rectangle to the source view.
-void SetScaleTransform(pixman_image_t* view, const ScaledKey& key) {
+pixman_transform_t ScaleTransform(const ScaledKey& key) {
     const double sx = static_cast<double>(key.src.width) / key.width;
     const double sy = static_cast<double>(key.src.height) / key.height;
     pixman_transform_t t;
@@ -208,8 +230,43 @@ void SetScaleTransform(pixman_image_t* view, const ScaledKey& key) {
     t.matrix[0][2] = pixman_double_to_fixed(key.mirrorX ? key.src.width : 0.0);
     t.matrix[1][1] = pixman_double_to_fixed(key.mirrorY ? -sy : sy);
     t.matrix[1][2] = pixman_double_to_fixed(key.mirrorY ? key.src.height : 0.0);
+    return t;
+}
+
+void SetScaleTransform(pixman_image_t* view, const ScaledKey& key) {
+    const pixman_transform_t t = ScaleTransform(key);
     pixman_image_set_transform(view, &t);
     pixman_image_set_filter(view, key.nearest ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
+}
+
+// The largest-looking rectangle of fully opaque pixels: the longest opaque
+// run of the middle row, grown up and down while the rows stay opaque
+// across it. What it covers need not be drawn under it.
+RectInt OpaqueBox(const uint32_t* bits, int stride, int w, int h) {
+    if (w <= 0 || h <= 0) return {};
+    auto opaque = [&](int x, int y) { return (bits[static_cast<size_t>(y) * stride + x] >> 24) == 255; };
+    const int mid = h / 2;
+    int bestX = 0, bestW = 0;
+    for (int x = 0; x < w;) {
+        if (!opaque(x, mid)) {
+            ++x;
+            continue;
+        }
+        int end = x;
+        while (end < w && opaque(end, mid)) ++end;
+        if (end - x > bestW) bestX = x, bestW = end - x;
+        x = end;
+    }
+    if (bestW == 0) return {};
+    auto rowOpaque = [&](int y) {
+        for (int x = bestX; x < bestX + bestW; ++x)
+            if (!opaque(x, y)) return false;
+        return true;
+    };
+    int y0 = mid, y1 = mid + 1;
+    while (y0 > 0 && rowOpaque(y0 - 1)) --y0;
+    while (y1 < h && rowOpaque(y1)) ++y1;
+    return {bestX, y0, bestW, y1 - y0};
 }
 
 // Re-makes `area` (cache pixels) of a scaled copy from the source.
@@ -252,7 +309,10 @@ RectInt ReachInCopy(const ScaledKey& key, const RectInt& changed) {
     return {inPart.x - key.part.x, inPart.y - key.part.y, inPart.width, inPart.height};
 }
 
+void FlushPending();
+
 Scaled* MakeScaled(Source& source, const ScaledKey& key) {
+    FlushPending();  // waiting copies may read the ones let go here
     // A new size of the same rectangle replaces the old one unless both are
     // in use this frame (two cameras): a zoom leaves one copy behind, not many.
     const int64_t frame = S().frame;
@@ -275,6 +335,7 @@ Scaled* MakeScaled(Source& source, const ScaledKey& key) {
     Scaled& made = source.scaled.back();
     Rescale(source, made, {0, 0, w, h});
     made.visible = VisibleBox(made.bits.data(), w, {0, 0, w, h});
+    made.opaque = OpaqueBox(made.bits.data(), w, w, h);
     S().stats.scaledBuilt += 1;
     return &made;
 }
@@ -289,9 +350,6 @@ Image AlphaMask(Color32 tint) {
 // Lays `src` (from (srcX, srcY) on) over `area` of the screen, tinted.
 void Lay(pixman_image_t* screen, pixman_image_t* src, int srcX, int srcY, const RectInt& area, Color32 tint) {
     if (area.empty()) return;
-    State& s = S();
-    s.stats.draws += 1;
-    s.stats.pixelsLaid += area.area();
     if (tint.r == 255 && tint.g == 255 && tint.b == 255) {
         Image mask = AlphaMask(tint);
         pixman_image_composite32(PIXMAN_OP_OVER, src, mask.get(), screen, srcX, srcY, 0, 0, area.x, area.y, area.width,
@@ -312,6 +370,179 @@ void Lay(pixman_image_t* screen, pixman_image_t* src, int srcX, int srcY, const 
                              area.width, area.height);
 }
 
+// Lays one waiting copy, the part of it inside `band`.
+void Execute(const Pending& p, pixman_image_t* screen, const RectInt& band) {
+    const RectInt area = RectInt::Intersect(p.area, band);
+    if (area.empty()) return;
+    Image src(pixman_image_create_bits(kFormat, p.width, p.height, const_cast<uint32_t*>(p.bits), p.stride * 4));
+    if (!src) return;
+    pixman_image_set_repeat(src.get(), p.repeat);
+    if (p.transformed) {
+        pixman_image_set_transform(src.get(), &p.transform);
+        pixman_image_set_filter(src.get(), p.filter, nullptr, 0);
+    }
+    Lay(screen, src.get(), p.srcX + (area.x - p.area.x), p.srcY + (area.y - p.area.y), area, p.tint);
+}
+
+// A few helper threads, each laying every waiting copy within its band of
+// the screen (pixman images are made per thread: they are not shared).
+class BandPool {
+public:
+    static BandPool& Get() {
+        static BandPool pool;
+        return pool;
+    }
+    int threads() const { return static_cast<int>(workers_.size()) + 1; }
+
+    // job(band) for band 0 .. bands-1, on the helpers and the caller.
+    void Run(int bands, const std::function<void(int)>& job) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            job_ = &job;
+            next_ = 0;
+            bands_ = bands;
+            remaining_ = bands;
+            ++generation_;
+        }
+        wake_.notify_all();
+        Work();
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait(lock, [&] { return remaining_ == 0; });
+        job_ = nullptr;
+    }
+
+private:
+    BandPool() {
+        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        const unsigned helpers = std::min(3u, cores - 1);
+        for (unsigned i = 0; i < helpers; ++i) workers_.emplace_back([this] { Loop(); });
+    }
+    ~BandPool() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            quit_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : workers_) t.join();
+    }
+    void Loop() {
+        uint64_t seen = 0;
+        for (;;) {
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                wake_.wait(lock, [&] { return quit_ || generation_ != seen; });
+                if (quit_) return;
+                seen = generation_;
+            }
+            Work();
+        }
+    }
+    void Work() {
+        for (;;) {
+            int band;
+            const std::function<void(int)>* job;
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                if (!job_ || next_ >= bands_) return;
+                band = next_++;
+                job = job_;
+            }
+            (*job)(band);
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (--remaining_ == 0) done_.notify_all();
+        }
+    }
+
+    std::vector<std::thread> workers_;
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    const std::function<void(int)>* job_ = nullptr;
+    int next_ = 0, bands_ = 0, remaining_ = 0;
+    uint64_t generation_ = 0;
+    bool quit_ = false;
+};
+
+// Below this many pixels the copies are laid on the calling thread alone.
+constexpr long long kBandedPixels = 400 * 1000;
+
+void FlushPending() {
+    State& s = S();
+    if (s.pending.empty()) return;
+    std::vector<Pending> pending;
+    pending.swap(s.pending);
+    // Back to front: a copy wholly under the opaque part of a later one is
+    // not laid at all. A few of the largest covers are kept.
+    constexpr size_t kCovers = 8;
+    std::vector<RectInt> covers;
+    std::vector<bool> hidden(pending.size(), false);
+    long long pixels = 0;
+    for (size_t i = pending.size(); i-- > 0;) {
+        const Pending& p = pending[i];
+        for (const RectInt& c : covers)
+            if (RectInt::Intersect(c, p.area) == p.area) hidden[i] = true;
+        if (hidden[i]) continue;
+        pixels += p.area.area();
+        if (p.opaque.empty()) continue;
+        if (covers.size() < kCovers) {
+            covers.push_back(p.opaque);
+        } else {
+            auto smallest = std::min_element(covers.begin(), covers.end(),
+                                             [](const RectInt& a, const RectInt& b) { return a.area() < b.area(); });
+            if (smallest->area() < p.opaque.area()) *smallest = p.opaque;
+        }
+    }
+    RenderDevice* device = RenderDevice::Current();
+    SDL_Surface* surface = device ? device->screenSurface() : nullptr;
+    if (!surface) return;
+    const int w = surface->w, h = surface->h;
+    auto layBand = [&](int band, int bands) {
+        Image screen(pixman_image_create_bits(kFormat, w, h, static_cast<uint32_t*>(surface->pixels), surface->pitch));
+        if (!screen) return;
+        const int y0 = h * band / bands, y1 = h * (band + 1) / bands;
+        const RectInt rows{0, y0, w, y1 - y0};
+        for (size_t i = 0; i < pending.size(); ++i)
+            if (!hidden[i]) Execute(pending[i], screen.get(), rows);
+    };
+    BandPool& pool = BandPool::Get();
+    if (pixels < kBandedPixels || pool.threads() == 1) {
+        layBand(0, 1);
+    } else {
+        const int bands = pool.threads() * 2;
+        const std::function<void(int)> job = [&](int band) { layBand(band, bands); };
+        pool.Run(bands, job);
+    }
+    for (size_t i = 0; i < pending.size(); ++i)
+        if (!hidden[i]) {
+            s.stats.draws += 1;
+            s.stats.pixelsLaid += pending[i].area.area();
+        } else {
+            s.stats.hidden += 1;
+        }
+}
+
+// Queues a copy of `bits` (a `width` x `height` picture, `stride` pixels a
+// row) for `area` of the screen, read from (srcX, srcY) on.
+Pending& Queue(const uint32_t* bits, int width, int height, int stride, int srcX, int srcY, const RectInt& area,
+               Color32 tint) {
+    Pending& p = S().pending.emplace_back();
+    p.bits = bits;
+    p.width = width;
+    p.height = height;
+    p.stride = stride;
+    p.srcX = srcX;
+    p.srcY = srcY;
+    p.area = area;
+    p.tint = tint;
+    return p;
+}
+
+// The screen pixels a copy covers fully: its opaque box placed at `origin`,
+// within what it lays, when it is laid without see-through tint.
+RectInt Covered(const RectInt& opaque, int originX, int originY, const RectInt& area, Color32 tint) {
+    if (tint.a != 255 || opaque.empty()) return {};
+    return RectInt::Intersect({opaque.x + originX, opaque.y + originY, opaque.width, opaque.height}, area);
+}
+
 }  // namespace
 
 bool Active() { return Screen() != nullptr; }
@@ -319,6 +550,7 @@ bool Active() { return Screen() != nullptr; }
 void UpdateSource(SDL_Texture* native, int width, int height, const Color32* pixels, const RectInt& rect) {
     RenderDevice* device = RenderDevice::Current();
     if (!native || !device || device->kind() != RenderDevice::Kind::Headless || width <= 0 || height <= 0) return;
+    FlushPending();  // waiting copies read what is about to change
     State& s = S();
     std::unique_ptr<Source>& slot = s.sources[native];
     if (!slot || slot->width != width || slot->height != height) {
@@ -344,17 +576,25 @@ void UpdateSource(SDL_Texture* native, int width, int height, const Color32* pix
         for (int x = 0; x < area.width; ++x) out[x] = Premultiplied(in[x]);
     }
     const RectInt seen = VisibleBox(source.bits.data(), width, topDown);
-    if (topDown == RectInt{0, 0, width, height})
+    if (topDown == RectInt{0, 0, width, height}) {
         source.visible = seen;
-    else
+        source.opaque = OpaqueBox(source.bits.data(), width, width, height);
+    } else {
         source.visible = RectInt::Union(source.visible, seen);
+        if (!RectInt::Intersect(source.opaque, topDown).empty()) source.opaque = {};
+    }
     for (Scaled& copy : source.scaled) copy.stale = RectInt::Union(copy.stale, topDown);
 }
 
-void ForgetSource(SDL_Texture* native) { S().sources.erase(native); }
+void ForgetSource(SDL_Texture* native) {
+    if (S().sources.count(native) == 0) return;
+    FlushPending();
+    S().sources.erase(native);
+}
 
 void ForgetAll() {
     State& s = S();
+    s.pending.clear();  // the screen goes too
     s.sources.clear();
     s.screen.reset();
     s.screenSurface = nullptr;
@@ -383,7 +623,10 @@ bool DrawUpright(SDL_Texture* native, const RectInt& src, float dstX, float dstY
         RectInt shown = RectInt::Intersect(source->visible, src);
         shown = {shown.x - src.x + dst.x, shown.y - src.y + dst.y, shown.width, shown.height};
         const RectInt area = RectInt::Intersect(shown, clip);
-        Lay(screen, source->image.get(), area.x - dst.x + src.x, area.y - dst.y + src.y, area, tint);
+        if (area.empty()) return true;
+        Pending& p = Queue(source->bits.data(), source->width, source->height, source->width,
+                           area.x - dst.x + src.x, area.y - dst.y + src.y, area, tint);
+        p.opaque = Covered(RectInt::Intersect(source->opaque, src), dst.x - src.x, dst.y - src.y, area, tint);
         return true;
     }
 
@@ -416,13 +659,17 @@ bool DrawUpright(SDL_Texture* native, const RectInt& src, float dstX, float dstY
             Rescale(*source, *copy, reach);
             copy->visible =
                 RectInt::Union(copy->visible, VisibleBox(copy->bits.data(), copy->key.part.width, reach));
+            if (!RectInt::Intersect(copy->opaque, reach).empty()) copy->opaque = {};
             copy->stale = {};
         }
         copy->lastUsed = s.frame;
         const RectInt shown{copy->visible.x + onTarget.x, copy->visible.y + onTarget.y, copy->visible.width,
                             copy->visible.height};
         const RectInt area = RectInt::Intersect(shown, clip);
-        Lay(screen, copy->image.get(), area.x - onTarget.x, area.y - onTarget.y, area, tint);
+        if (area.empty()) return true;
+        Pending& p = Queue(copy->bits.data(), copy->key.part.width, copy->key.part.height, copy->key.part.width,
+                           area.x - onTarget.x, area.y - onTarget.y, area, tint);
+        p.opaque = Covered(copy->opaque, onTarget.x, onTarget.y, area, tint);
         return true;
     }
     // A size new of late (a zoom under way): scaled as it is laid.
@@ -431,11 +678,14 @@ bool DrawUpright(SDL_Texture* native, const RectInt& src, float dstX, float dstY
         source->nextSeen = (source->nextSeen + 1) % source->seen.size();
     }
     if (!Unfold(native, *source)) return false;
-    Image view = View(*source, src, PIXMAN_REPEAT_PAD);
-    if (!view) return false;
-    SetScaleTransform(view.get(), key);
     const RectInt area = RectInt::Intersect(dst, clip);
-    Lay(screen, view.get(), area.x - dst.x, area.y - dst.y, area, tint);
+    if (area.empty()) return true;
+    Pending& p = Queue(source->bits.data() + static_cast<size_t>(src.y) * source->width + src.x, src.width,
+                       src.height, source->width, area.x - dst.x, area.y - dst.y, area, tint);
+    p.repeat = PIXMAN_REPEAT_PAD;
+    p.transformed = true;
+    p.transform = ScaleTransform(key);
+    p.filter = key.nearest ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR;
     return true;
 }
 
@@ -484,8 +734,6 @@ bool DrawAffine(SDL_Texture* native, const Vector2 corners[4], const Vector2 tex
     src = RectInt::Intersect(src, {0, 0, source->width, source->height});
     if (src.empty()) return true;
     if (!Unfold(native, *source)) return false;
-    Image view = View(*source, src, PIXMAN_REPEAT_NONE);
-    if (!view) return false;
     // Composite coordinates start at the area's corner: point p of the
     // screen is (area.x + X, area.y + Y).
     const double ox = area.x - corners[1].x, oy = area.y - corners[1].y;
@@ -497,13 +745,19 @@ bool DrawAffine(SDL_Texture* native, const Vector2 corners[4], const Vector2 tex
     t.matrix[1][0] = pixman_double_to_fixed(m10);
     t.matrix[1][1] = pixman_double_to_fixed(m11);
     t.matrix[1][2] = pixman_double_to_fixed(texCorners[1].y - src.y + m10 * ox + m11 * oy);
-    pixman_image_set_transform(view.get(), &t);
-    pixman_image_set_filter(view.get(), Nearest(native) ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
-    Lay(screen, view.get(), 0, 0, area, tint);
+    Pending& p = Queue(source->bits.data() + static_cast<size_t>(src.y) * source->width + src.x, src.width,
+                       src.height, source->width, 0, 0, area, tint);
+    p.repeat = PIXMAN_REPEAT_NONE;
+    p.transformed = true;
+    p.transform = t;
+    p.filter = Nearest(native) ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR;
     return true;
 }
 
+void Flush() { FlushPending(); }
+
 void BeginFrame() {
+    FlushPending();
     State& s = S();
     s.frame += 1;
     for (auto& [native, source] : s.sources) {

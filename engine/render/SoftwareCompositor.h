@@ -43,11 +43,19 @@ bool DrawUpright(SDL_Texture* native, const RectInt& src, float dstX, float dstY
 // (top-left origin). The corners must make a parallelogram.
 bool DrawAffine(SDL_Texture* native, const Vector2 corners[4], const Vector2 texCorners[4], Color32 tint);
 
-// Start of a drawn frame: copies scaled for sizes not drawn for a while go.
+// Copies are laid in batches: back to front, leaving out what a later opaque
+// copy covers, on a few threads each taking a band of the screen. Flush lays
+// what waits; it must come before anything else touches the screen (SDL's
+// own drawing, reading the pixels, presenting).
+void Flush();
+
+// Start of a drawn frame: what waits is laid; copies scaled for sizes not
+// drawn for a while go.
 void BeginFrame();
 
 struct Stats {
     long long draws = 0;          // copies laid by the compositor
+    long long hidden = 0;         // copies left out, covered by later opaque ones
     long long scaledBuilt = 0;    // scaled copies made
     long long pixelsLaid = 0;     // target pixels written
     size_t sources = 0;           // pictures with a copy
