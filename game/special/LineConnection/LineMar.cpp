@@ -49,7 +49,12 @@ void LineMar::OnEnable() {
     ClearAll();
 }
 
-void LineMar::OnDisable() { StopListening(); }
+void LineMar::OnDisable() {
+    StopListening();
+    // The check routine stops with the board; the screens must not stay locked.
+    if (judging_ && eventSystem) eventSystem->SetEnabled(true);
+    judging_ = false;
+}
 
 void LineMar::OnDestroy() {
     StopListening();

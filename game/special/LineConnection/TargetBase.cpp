@@ -1,11 +1,20 @@
 #include "game/special/LineConnection/TargetBase.h"
 
+#include <string>
+
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 namespace salon {
 
 void TargetBase::Start() {
+    const int column = static_cast<int>(direction);
+    if (column < 0 || column > 2) {
+        engine::Debug::LogWarning("TargetBase " + gameObject()->name + ": column " + std::to_string(column) +
+                                  " is none of left, right, middle; taken as left");
+        direction = Direction::left;
+    }
     defaultScale = transform()->localScale();
     started_ = true;
     if (select) select->gameObject()->SetActive(false);

@@ -176,6 +176,22 @@ TEST_F(LineBoardTest, APressOnEmptySpaceStartsNothing) {
     EXPECT_FALSE(Picture("Right/Lips")->IsHighlighted());
 }
 
+TEST_F(LineBoardTest, TheScreensAreLockedWhileJudgedAndFreedWhenTheBoardGoes) {
+    auto* events = GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    ASSERT_TRUE(OpenBoard(1));
+    ASSERT_EQ(board->eventSystem.get(), events);
+    DrawLine(Picture("Left/Lipstick"), Picture("Right/Nail"));
+    DrawLine(Picture("Left/Comb"), Picture("Right/Lips"));
+    DrawLine(Picture("Left/Polish"), Picture("Right/HairLock"));
+    ASSERT_TRUE(board->IsJudging());
+    EXPECT_FALSE(events->enabled());
+    Seconds(0.6f);
+    EXPECT_FALSE(events->enabled()) << "still locked while the wrong lines show";
+    level->SetActive(false);  // parked in the middle of the check
+    EXPECT_TRUE(events->enabled());
+    EXPECT_FALSE(board->IsJudging());
+}
+
 // --- three columns ---
 
 TEST_F(LineBoardTest, ThreeColumnsJoinOnlyASideWithTheMiddle) {
@@ -318,6 +334,15 @@ TEST_F(SmallLineBoardTest, ALineFromAPictureOfNoPairIsWrongAndABrokenPairIsLeftO
     DrawLine(a, b);
     Seconds(0.6f);
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(SmallLineBoardTest, APictureOfAnUnknownColumnIsTakenAsLeft) {
+    Build();
+    GameObject* stray = GameObject::Create("Stray", board->currentLevel->transform());
+    auto* t = stray->AddComponent<TargetBase>();
+    t->direction = static_cast<Direction>(7);
+    Frames(1);
+    EXPECT_EQ(t->direction, Direction::left);
 }
 
 TEST_F(SmallLineBoardTest, APulseAlwaysComesBackToThePicturesOwnSize) {
