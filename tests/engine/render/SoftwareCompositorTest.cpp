@@ -227,6 +227,36 @@ TEST_F(SoftwareCompositor, DrawsOnlyInsideTheClipAndNothingForAClearTint) {
     EXPECT_NE(laid[static_cast<size_t>(30) * width + 30], background);
 }
 
+TEST_F(SoftwareCompositor, KeepsTheOrderOfItsCopiesAndSdlsDrawingAndLeavesOutWhatIsCovered) {
+    auto cover = std::make_shared<Texture2D>(50, 40);
+    cover->Fill(Color32(10, 200, 30, 255));
+    cover->Apply();
+    SDL_Texture* coverNative = cover->GetNativeTexture();
+    auto draw = [&](SDL_Texture* where) {
+        device->SetRenderTarget(where);
+        SDL_SetRenderDrawColor(device->renderer(), 90, 70, 110, 255);
+        SDL_RenderClear(device->renderer());
+        Upright(picture->GetNativeTexture(), {20, 20}, {40, 30}, Rect(0, 0, 1, 1), {255, 255, 255, 255});
+        Upright(coverNative, {10, 10}, {50, 40}, Rect(0, 0, 1, 1), {255, 255, 255, 255});  // hides the first
+        // SDL's own fill between two laid copies stays between them.
+        const Vector2 fill[4] = {{70, 50}, {70, 10}, {110, 10}, {110, 50}};
+        const Color32 blue[4] = {{0, 0, 255, 255}, {0, 0, 255, 255}, {0, 0, 255, 255}, {0, 0, 255, 255}};
+        DrawQuad(nullptr, fill, Rect(0, 0, 1, 1), blue);
+        Upright(picture->GetNativeTexture(), {90, 30}, {40, 30}, Rect(0, 0, 1, 1), {255, 255, 255, 255});
+        std::vector<Color32> out(static_cast<size_t>(width) * height);
+        device->ReadTargetTopDown({0, 0, width, height}, out.data());
+        device->SetRenderTarget(nullptr);
+        return out;
+    };
+    const long long hiddenBefore = compositor::stats().hidden;
+    const std::vector<Color32> laid = draw(nullptr);
+    const std::vector<Color32> drawn = draw(target->GetNativeTexture());
+    EXPECT_EQ(compositor::stats().hidden, hiddenBefore + 1);
+    EXPECT_LE(Compare(laid, drawn).largest, 3);
+    EXPECT_EQ(laid[static_cast<size_t>(40) * width + 100], drawn[static_cast<size_t>(40) * width + 100]);  // picture over the fill
+    EXPECT_EQ(laid[static_cast<size_t>(15) * width + 75], Color32(0, 0, 255, 255));
+}
+
 TEST_F(SoftwareCompositor, APictureLetGoOfIsNotLaidAgain) {
     SDL_Texture* native = picture->GetNativeTexture();
     ASSERT_NE(native, nullptr);
