@@ -26,6 +26,19 @@ Samples WinnerSound();         // "Winner": the result fanfare
 Samples ShockSound();          // "Shock": a cartoon surprise
 Samples ClickSound();          // "Click": a soft button click
 Samples CoinSound();           // "Coin": a coin chime
+Samples EraseRubSound();       // "EraseRub": a cloth rubbing a cover clean (EraseSounds.cpp)
+Samples EraseWinSound();       // "EraseWin": bells as the erased article shows
+Samples PickOnFoundSound();    // "PickOnFound": a twinkle, a hidden item found
+Samples PickOnWrongSound();    // "PickOnWrong": a soft bonk, a tap beside the items
+Samples PickOnArriveSound();   // "PickOnArrive": a pop, the item lands on its icon
+Samples LineConnectSound();   // "LineConnect": a line snaps onto a picture
+Samples LineWrongSound();     // "LineWrong": the board has wrong lines
+Samples LineRightSound();     // "LineRight": every line is right
+Samples BoxUpPickSound();  // "BoxUpPick": a piece picked up (BoxUpSounds.cpp)
+Samples BoxUpPackSound();  // "BoxUpPack": a piece packed
+Samples BoxUpWinSound();   // "BoxUpWin": the box closes
+Samples JustDrawStepSound();   // "JustDrawStep": a rising sparkle, a line traced (JustDrawSounds.cpp)
+Samples JustDrawMissSound();   // "JustDrawMiss": a soft squeak, a stroke wiped
 // mini-game sound declarations: one line each, above this one
 
 // Music (Music.cpp), seamless loops.
