@@ -49,6 +49,7 @@ void SelectSpecial::OnEnable() {
 void SelectSpecial::SetSpecialLevelInfo(const SpecialLevelStruct& group) {
     isClickNext = false;
     if (engine::Transform* hand = hands.get()) {
+        hand->gameObject()->SetActive(true);
         if (GameManager* gm = GameManager::instance.get()) {
             gm->ToolTrans = hand;
             if (LevelItem* level = gm->currentLevel.get(); level && level->eyes)
@@ -80,6 +81,10 @@ void SelectSpecial::SetSpecialLevelInfo(const SpecialLevelStruct& group) {
             icon->gameObject()->SetActive(icon->sprite != nullptr);
         }
     }
+}
+
+void SelectSpecial::OnDisable() {
+    if (engine::Transform* hand = hands.get()) hand->gameObject()->SetActive(false);
 }
 
 void SelectSpecial::Update() {

@@ -42,6 +42,7 @@ public:
     FIELDS(blackGround, writeGround, ItemInfo, hands, isClickNext)
 
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     // Shows the group's entries in the slots, in order.

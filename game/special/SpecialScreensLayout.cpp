@@ -69,6 +69,7 @@ Transform* MakeHand() {
     // The picture is 1.6 x 3.6 units with its fingertip at the top middle.
     picture->transform()->SetLocalPosition({0.2f, 3.0f - 1.8f, 0.0f});
     hand->transform()->SetPosition({0.0f, -8.0f, 0.0f});  // out of sight until the finger moves it
+    hand->SetActive(false);  // shown with the choice screen
     return hand->transform();
 }
 
@@ -138,13 +139,14 @@ SpecialUI* BuildSpecialScreens(GameObject* canvas) {
     GameObject* result = FullScreen("ResultUI", c);
     AddImage(result, "", kVeil, true);
     Transform* s = result->transform();
-    Bold(MakeKeyLabel("Title", s, "SpecialWellDone", 60, kTop, {0, -110}, {600, 80}));
-    engine::Image* panel = MakeImage("result", s, "Panel/Result", kCentre, {0, 135}, {620, 720});
+    Bold(MakeKeyLabel("Title", s, "SpecialWellDone", 60, kTop, {0, -76}, {600, 80}));
+    engine::Image* panel = MakeImage("result", s, "Panel/Result", kCentre, {0, 112}, {620, 800});
     Transform* p = panel->transform();
-    MakeImage("FaceFrame", p, "Panel/PhotoFrame", kCentre, {0, 210}, {250, 280});
-    ui->resultFace = MakeImage("ResultFace", p, "", kCentre, {0, 222}, {210, 210});
-    MakeImage("PhotoFrame", p, "Panel/PhotoFrame", kCentre, {0, -120}, {420, 330});
-    ui->ResultInitialFace = MakeImage("ResultInitialFace", p, "", kCentre, {0, -112}, {380, 270});
+    MakeImage("FaceFrame", p, "Panel/PhotoFrame", kCentre, {0, 262}, {200, 224});
+    ui->resultFace = MakeImage("ResultFace", p, "", kCentre, {0, 272}, {170, 170});
+    // The starting state keeps this width; its height follows the picture.
+    MakeImage("PhotoFrame", p, "Panel/PhotoFrame", kCentre, {0, -80}, {400, 420});
+    ui->ResultInitialFace = MakeImage("ResultInitialFace", p, "", kCentre, {0, -72}, {356, 356});
     MakeImage("Coin", s, "CoinSmall", kCentre, {-100, -348}, {48, 48});
     ui->resultMoneyText = MakeLabel("Money", s, "", 36, kCentre, {30, -348}, {220, 48});
     engine::Button* triple =
