@@ -199,7 +199,8 @@ void AddTipCanvas(Node& root, const std::string& key) {
     using Json = nlohmann::ordered_json;
     Node& canvas = root.At("TipCanvas").Layer("UI");
     canvas.Add(Json{{"type", "RectTransform"}});
-    canvas.Add(Json{{"type", "Canvas"}, {"sortingOrder", 1}});
+    // Under the special-level screens, so the result screen covers it.
+    canvas.Add(Json{{"type", "Canvas"}, {"sortingOrder", -1}});
     canvas.Add(Json{{"type", "CanvasScaler"},
                     {"uiScaleMode", "ScaleWithScreenSize"},
                     {"referenceResolution", {720, 1280}},
@@ -332,7 +333,8 @@ void WriteBookCaseArt(const Output& out) {
                   {"bookSprites", sprites},
                   {"pickSound", "Sound/BookCasePick"},
                   {"dropSound", "Sound/BookCaseDrop"},
-                  {"winSound", "Sound/BookCaseWin"}});
+                  {"winSound", "Sound/BookCaseWin"},
+                  {"tipCanvas", Ref("TipCanvas")}});
     Json tree = root.ToJson();
     TagByName(tree, "Slot", "BookLattice");
     TagByName(tree, "Book", "BookCollider");

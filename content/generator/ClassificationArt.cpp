@@ -258,7 +258,8 @@ void WriteClassificationArt(const Output& out) {
                   {"pickSound", "Sound/BookCasePick"},
                   {"placeSound", "Sound/BookCaseDrop"},
                   {"backSound", "Sound/ClassificationBack"},
-                  {"winSound", "Sound/BookCaseWin"}});
+                  {"winSound", "Sound/BookCaseWin"},
+                  {"tipCanvas", Ref("TipCanvas")}});
     Json tree = root.ToJson();
     TagByName(tree, "Box", "BookLattice");
     TagByName(tree, "Article", "BookCollider");

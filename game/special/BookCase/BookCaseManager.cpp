@@ -143,6 +143,7 @@ void BookCaseManager::NextLevel() {
     if (ended_) return;  // the win and a skip both end the stage; once is enough
     ended_ = true;
     gameIsPlay = false;
+    if (tipCanvas) tipCanvas->SetActive(false);
     if (currentBook) {
         BookScript* book = currentBook.get();
         book->OnMouseClickUp();

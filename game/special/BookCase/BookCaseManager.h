@@ -10,6 +10,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
@@ -33,7 +34,9 @@ public:
     int LocalCaseLevelId = 1;
     // Sounds of a book taken up, a book put down and the sorted shelf.
     std::shared_ptr<engine::AudioClip> pickSound, dropSound, winSound;
-    FIELDS(isNew, caseLevels, bookSprites, pickSound, dropSound, winSound)
+    // The tip line over the play, put away when the stage ends.
+    engine::Ref<engine::GameObject> tipCanvas;
+    FIELDS(isNew, caseLevels, bookSprites, pickSound, dropSound, winSound, tipCanvas)
 
     void Awake() override;
     void Start() override;

@@ -118,6 +118,7 @@ void ClassificationManager::NextLevel() {
     if (ended_) return;  // the win and a skip both end the stage; once is enough
     ended_ = true;
     gameIsPlay = false;
+    if (tipCanvas) tipCanvas->SetActive(false);
     if (ArticleItem* held = currentArticle.get()) held->OnMouseClickUp();
     const int stages = static_cast<int>(classLevel.size());
     if (auto* base = GetComponent<SpecialLevelBase>()) base->AddAction([stages] { AdvanceStage(kLevelKey, stages); });

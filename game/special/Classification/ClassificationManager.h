@@ -10,6 +10,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
 #include "game/special/Classification/ClassificationPieces.h"
@@ -28,7 +29,9 @@ public:
     int LocalClassLevelId = 1;
     // Sounds of an article taken up, put in its box, sent back, and of the win.
     std::shared_ptr<engine::AudioClip> pickSound, placeSound, backSound, winSound;
-    FIELDS(classLevel, pickSound, placeSound, backSound, winSound)
+    // The tip line over the play, put away when the stage ends.
+    engine::Ref<engine::GameObject> tipCanvas;
+    FIELDS(classLevel, pickSound, placeSound, backSound, winSound, tipCanvas)
 
     void Awake() override;
     void Start() override;

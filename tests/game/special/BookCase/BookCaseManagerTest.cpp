@@ -72,8 +72,11 @@ TEST_F(BookCaseTest, SortingTheFirstStageByFingerWinsOnTheLastDropAndEndsOnce) {
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->animator && first->animator->IsPlaying("BookJump"));
     EXPECT_EQ(ends, 0) << "the books jump before the level ends";
+    ASSERT_TRUE(m->tipCanvas);
+    EXPECT_TRUE(m->tipCanvas->activeSelf());
     Frames(100);
     EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(m->tipCanvas->activeSelf()) << "the result screen shows without the tip";
     EXPECT_TRUE(lastFinish);
     // Later touches move nothing.
     Move(m, 0, 0, 2, 0);

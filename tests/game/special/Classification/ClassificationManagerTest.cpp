@@ -62,6 +62,8 @@ TEST_F(ClassificationTest, SortingTheFirstStageByFingerWinsOnTheFourthDropOnly) 
     EXPECT_EQ(ends, 0);
     Frames(80);
     EXPECT_EQ(ends, 1);
+    ASSERT_TRUE(m->tipCanvas);
+    EXPECT_FALSE(m->tipCanvas->activeSelf()) << "the result screen shows without the tip";
     EXPECT_TRUE(lastFinish);
 }
 
