@@ -267,9 +267,9 @@ void WriteTemplate(const Output& out) {
         cairo_fill_preserve(cr);
         Stroke(cr, Hex(0xE08AAB), 4);
     });
-    Json task = Obj("Task", Json::array({RectAt(0.5, 0.5, 0, 520, 640, 60),
+    Json task = Obj("Task", Json::array({RectAt(0.5, 0.5, 0, 470, 690, 60),
                                          Json{{"type", "Text"},
-                                              {"fontSize", 36},
+                                              {"fontSize", 30},
                                               {"alignment", "MiddleCenter"},
                                               {"color", Colour(Hex(0x8A3A5C))},
                                               {"raycastTarget", false}},
