@@ -37,7 +37,9 @@ bool DrawUprightQuad(SDL_Renderer* r, SDL_Texture* texture, const Vector2 c[4], 
         return false;
     const float x0 = std::min(c[0].x, c[3].x), x1 = std::max(c[0].x, c[3].x);
     const float y0 = std::min(c[0].y, c[1].y), y1 = std::max(c[0].y, c[1].y);
-    SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    // Whole pixels on every device (the headless screen lays pictures so),
+    // so that a window shows what a headless screenshot shows.
+    SDL_FRect dst{std::trunc(x0), std::trunc(y0), std::round(x1 - x0), std::round(y1 - y0)};
     if (dst.w <= 0.0f || dst.h <= 0.0f) return true;
     if (!texture) {
         compositor::Flush();
