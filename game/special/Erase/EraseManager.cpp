@@ -39,11 +39,16 @@ void EraseManager::Awake() {
 
 int EraseManager::StoredStage() const {
     const int stored = PlayerPrefs::GetInt(kStageKey, 1);
-    const int count = static_cast<int>(eraseLevels.size());
-    if (stored >= 1 && stored <= count) return stored;
-    Debug::LogWarning("Stored erase stage " + std::to_string(stored) + " is outside 1.." + std::to_string(count) +
-                      "; the first stage is played");
-    return 1;
+    int first = 0;  // the lowest id a stage carries
+    for (const auto& stage : eraseLevels) {
+        if (!stage) continue;
+        if (stage->levelId == stored) return stored;
+        if (first == 0 || stage->levelId < first) first = stage->levelId;
+    }
+    Debug::LogWarning("Stored erase stage " + std::to_string(stored) + " is not among the " +
+                      std::to_string(eraseLevels.size()) + " stages; stage " + std::to_string(first) +
+                      " is played");
+    return first;
 }
 
 void EraseManager::OpenStage() {

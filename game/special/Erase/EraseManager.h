@@ -70,7 +70,8 @@ public:
 
     // The id after `id` among `count` stages: after the last, the first.
     static int NextStageId(int id, int count);
-    // The stored stage id to open (1 when it is missing or out of range).
+    // The stored stage id to open; when no stage carries it (missing, out of
+    // range, a stage gone from the content) the lowest id a stage carries.
     int StoredStage() const;
     // A texel of the cover was rubbed this frame (for the rub sound).
     void NoteRubbed();

@@ -262,5 +262,30 @@ TEST_F(EraseBadContentTest, AShareOutsideZeroToOneFallsBackToTheUsualShare) {
     }
 }
 
+TEST_F(EraseBadContentTest, TwoStagesOfOneIdOpenOnlyTheFirstAndAMissingStageIsPassedOver) {
+    engine::PlayerPrefs::SetInt(EraseManager::kStageKey, 2);
+    engine::GameObject* root = engine::GameObject::Create("Erase");
+    root->SetActive(false);
+    std::vector<engine::Ref<EraseLevel>> stages;
+    for (int id : {1, 2, 2}) {
+        engine::GameObject* go = engine::GameObject::Create("Stage", root->transform());
+        auto* stage = go->AddComponent<EraseLevel>();
+        stage->levelId = id;
+        stages.emplace_back(stage);
+    }
+    auto* m = root->AddComponent<EraseManager>();
+    m->eraseLevels = {stages[0], engine::Ref<EraseLevel>{}, stages[1], stages[2]};
+    root->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(m->currentLevel.get(), stages[1].get());
+    EXPECT_FALSE(stages[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(stages[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(stages[2]->gameObject()->activeSelf());
+    EXPECT_TRUE(m->gameIsPlay);
+    // A stored id that only a missing stage could carry opens the first stage there is.
+    engine::PlayerPrefs::SetInt(EraseManager::kStageKey, 4);
+    EXPECT_EQ(m->StoredStage(), 1);
+}
+
 }  // namespace
 }  // namespace salon::testing
