@@ -39,6 +39,10 @@ Samples BoxUpPackSound();  // "BoxUpPack": a piece packed
 Samples BoxUpWinSound();   // "BoxUpWin": the box closes
 Samples JustDrawStepSound();   // "JustDrawStep": a rising sparkle, a line traced (JustDrawSounds.cpp)
 Samples JustDrawMissSound();   // "JustDrawMiss": a soft squeak, a stroke wiped
+Samples BookCasePickSound();   // "BookCasePick": a book slid out of its slot (BookCaseSounds.cpp)
+Samples BookCaseDropSound();   // "BookCaseDrop": a book set down in a slot
+Samples BookCaseWinSound();    // "BookCaseWin": every shelf sorted
+Samples ClassificationBackSound(); // "ClassificationBack": an article sent back (ClassificationSounds.cpp)
 // mini-game sound declarations: one line each, above this one
 
 // Music (Music.cpp), seamless loops.

@@ -29,6 +29,23 @@ const std::vector<SoundClip>& SoundClips() {
         // Interface sounds for the screens' buttons and coin rewards.
         {"Click", false, ClickSound},
         {"Coin", false, CoinSound},
+        {"EraseRub", false, EraseRubSound},
+        {"EraseWin", false, EraseWinSound},
+        {"PickOnFound", false, PickOnFoundSound},
+        {"PickOnWrong", false, PickOnWrongSound},
+        {"PickOnArrive", false, PickOnArriveSound},
+        {"LineConnect", false, LineConnectSound},
+        {"LineWrong", false, LineWrongSound},
+        {"LineRight", false, LineRightSound},
+        {"BoxUpPick", false, BoxUpPickSound},
+        {"BoxUpPack", false, BoxUpPackSound},
+        {"BoxUpWin", false, BoxUpWinSound},
+        {"JustDrawStep", false, JustDrawStepSound},
+        {"JustDrawMiss", false, JustDrawMissSound},
+        {"BookCasePick", false, BookCasePickSound},
+        {"BookCaseDrop", false, BookCaseDropSound},
+        {"BookCaseWin", false, BookCaseWinSound},
+        {"ClassificationBack", false, ClassificationBackSound},
         // mini-game sounds: one line each, above this one
         // Background music.
         {"GameBgm", true, GameBgmMusic},
