@@ -280,8 +280,7 @@ void BuildSpecialLevelScene(engine::Scene&) {
     photo->gameObject()->SetActive(false);
 
     GameObject* canvas = MakeCanvas("SpecialCanvas");
-    SpecialUI* ui = BuildSpecialScreens(canvas);
-    ui->TakeAPictureCamera = photo;
+    BuildSpecialScreens(canvas, photo);
     GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 
     GameObject* starter = GameObject::Create("SpecialManager");

@@ -108,7 +108,7 @@ SelectSpecial* BuildSelectSpecial(Transform* canvas) {
     return select;
 }
 
-SpecialUI* BuildSpecialScreens(GameObject* canvas) {
+SpecialUI* BuildSpecialScreens(GameObject* canvas, engine::Camera* pictureCamera) {
     Transform* c = canvas->transform();
     // Wired before it wakes: its set-up reads the references.
     const bool wasActive = canvas->activeSelf();
@@ -198,6 +198,7 @@ SpecialUI* BuildSpecialScreens(GameObject* canvas) {
     ui->GlitterEffect = glitter;
 
     ui->cas = canvas->GetComponent<engine::CanvasScaler>();
+    ui->TakeAPictureCamera = pictureCamera;
     canvas->SetActive(wasActive);
     return ui;
 }

@@ -4,6 +4,7 @@
 // special-level scene (cameras, screens, overlays, the starter).
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 
 namespace salon {
 
@@ -16,7 +17,8 @@ inline constexpr const char* kSpecialUiArt = "Texture/SpecialLevel/UI/";
 // The choice screen under `canvas` (hidden); its hand is a world object.
 SelectSpecial* BuildSelectSpecial(engine::Transform* canvas);
 
-// The special-level scene's screens on `canvas` (which gets the SpecialUI).
-SpecialUI* BuildSpecialScreens(engine::GameObject* canvas);
+// The special-level scene's screens on `canvas` (which gets the SpecialUI),
+// with `pictureCamera` for the starting picture and the photos.
+SpecialUI* BuildSpecialScreens(engine::GameObject* canvas, engine::Camera* pictureCamera);
 
 }  // namespace salon
