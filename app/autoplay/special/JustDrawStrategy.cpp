@@ -67,7 +67,12 @@ std::vector<Vector2> TraceOrder(const JustDrawLineTool& tool, float stride) {
         if (nearest > stride * 4.0f) break;
         at = next;
     }
-    return order;
+    // The pen joins its samples with straight strokes: every other cell is enough.
+    std::vector<Vector2> thinned;
+    for (size_t i = 0; i < order.size(); ++i)
+        if (i == 0 || i + 1 == order.size() || Vector2::Distance(order[i], thinned.back()) >= stride * 2.0f)
+            thinned.push_back(order[i]);
+    return thinned;
 }
 
 namespace {
@@ -106,6 +111,8 @@ public:
             return true;
         }
         if (next_ < path_.size()) {
+            bot.bot().SetLastAction("trace line " + std::to_string(step_ + 1) + ", point " + std::to_string(next_) +
+                                    " of " + std::to_string(path_.size()));
             finger.MoveToward(path_[next_]);
             if (Vector2::Distance(finger.position(), path_[next_]) < 0.5f) ++next_;
             return true;

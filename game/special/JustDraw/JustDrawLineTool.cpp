@@ -298,6 +298,9 @@ void JustDrawLineTool::Release() {
         if (auto* penRect = pen->GetComponent<engine::RectTransform>()) penRect->SetAnchoredPosition({-10000, -10000});
     const bool passed = StrokePasses();
     const bool drew = strokeDrew_;
+    engine::Debug::LogDebug("JustDraw: line " + std::to_string(stepLine) + " stroke covered " +
+                            std::to_string(pointCount) + " of " + std::to_string(lineTexels_) + " points" +
+                            (passed ? ", passed" : ", again"));
     strokeDrew_ = false;
     JustDrawManager* m = JustDrawManager::instance.get();
     if (passed) {

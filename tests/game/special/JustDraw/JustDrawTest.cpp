@@ -127,10 +127,11 @@ TEST_F(JustDrawTest, AStrokeThatCoversTooLittleGivesItsPointsBack) {
     JustDrawLineTool* tool = Open(1);
     ASSERT_NE(tool, nullptr);
     const size_t points = tool->colorPoints.size();
-    // Two samples on the line: a stroke of a few pixels.
+    // A stroke of three pixels on the line.
     const std::vector<Vector2> path = autoplay::TraceOrder(*tool);
     ASSERT_GT(path.size(), 2u);
-    Stroke({path[0], path[1]});
+    const Vector2 along = (path[1] - path[0]) * (3.0f / Vector2::Distance(path[0], path[1]));
+    Stroke({path[0], path[0] + along});
     EXPECT_EQ(tool->stepLine, 0);
     EXPECT_EQ(tool->pointCount, 0);
     EXPECT_EQ(tool->colorPoints.size(), points);
