@@ -1,7 +1,9 @@
 // The texture tools' shared grid: picture paths, the brush footprint, the
 // texel under a screen point through a camera and a shown book, stamping
-// with each tool's alpha rule, the completion share, giving a shared
-// picture back, and a missing picture.
+// with each tool's alpha rule (every source alpha filling after as many
+// stamps as the sums say), records that know their texel wherever the grid
+// goes, the completion share, giving a shared picture back wherever its
+// untouched colours are kept, and a missing picture.
 #include <gtest/gtest.h>
 
 #include <cmath>
