@@ -437,8 +437,8 @@ void WriteEraseArt(const Output& out) {
                   {"mainRawimage", Ref("Trail")},
                   {"modelPattern", kTex + "TrailBrush"},
                   {"tip", Ref("Canvas/Tip")},
-                  {"rubSound", "Sound/brush"},
-                  {"winSound", "Sound/Eyelash"}});
+                  {"rubSound", "Sound/EraseRub"},
+                  {"winSound", "Sound/EraseWin"}});
     root.At("Backdrop").Pos(0, kStageY + 50).SpriteOnly(kTex + "Backdrop", kOrderBackdrop);
 
     for (int i = 0; i < 4; ++i) {
