@@ -25,6 +25,7 @@
 #include "app/autoplay/special/ClassificationStrategy.h"
 #include "app/autoplay/special/LineConnectionStrategy.h"
 #include "app/autoplay/special/JustDrawStrategy.h"
+#include "app/autoplay/special/BoxUpStrategy.h"
 // mini-game strategy includes: one line each, above this one
 
 namespace salon::autoplay {
@@ -338,6 +339,7 @@ std::vector<std::unique_ptr<ScreenStrategy>> ScreenStrategies() {
     all.push_back(ClassificationStrategy());
     all.push_back(LineConnectionStrategy());
     all.push_back(JustDrawStrategy());
+    all.push_back(BoxUpStrategy());
     // special-level screens and mini-games: one line each, above this one
     all.push_back(DressUpStrategy());
     all.push_back(std::make_unique<StyleList>());
