@@ -1,5 +1,7 @@
 #include "engine/resources/Resources.h"
 
+#include <sys/stat.h>
+
 #include <system_error>
 
 namespace engine {
@@ -55,12 +57,18 @@ void Resources::RegisterLoaderRaw(std::type_index type, std::vector<std::string>
 
 std::filesystem::path Resources::FindFile(std::string_view path, const std::vector<std::string>& extensions) {
     if (!IsSafeResourcePath(path)) return {};
+    // Hundreds of look-ups when a face is built: one plain stat per
+    // candidate, without building a path object for each.
     const auto& roots = State().roots;
-    std::error_code ec;
+    std::string candidate;
     for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
         for (const auto& ext : extensions) {
-            std::filesystem::path candidate = *it / (std::string(path) + ext);
-            if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+            candidate.assign(it->native());
+            if (!candidate.empty() && candidate.back() != '/') candidate += '/';
+            candidate.append(path);
+            candidate.append(ext);
+            struct stat info {};
+            if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return candidate;
         }
     }
     return {};
