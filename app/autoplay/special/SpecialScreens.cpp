@@ -1,5 +1,6 @@
 #include "app/autoplay/special/SpecialScreens.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -52,17 +53,39 @@ public:
         bool known = false;
         for (GameObject* slot : slots) known = known || slot == pick_.get();
         if (!known) {
-            const int i = bot.bot().Pick(static_cast<int>(slots.size()));
-            pick_ = slots[static_cast<size_t>(i)];
-            pick_name_ = names[static_cast<size_t>(i)];
+            // Of the kinds offered, one the bot has played least so far (a
+            // seeded pick among equals), so a play-through meets every kind.
+            std::vector<size_t> least;
+            int fewest = 0;
+            for (size_t i = 0; i < names.size(); ++i) {
+                const int played = played_[KindOf(names[i])];
+                if (least.empty() || played < fewest) {
+                    least.assign(1, i);
+                    fewest = played;
+                } else if (played == fewest) {
+                    least.push_back(i);
+                }
+            }
+            const size_t i = least[static_cast<size_t>(bot.bot().Pick(static_cast<int>(least.size())))];
+            pick_ = slots[i];
+            pick_name_ = names[i];
+            ++played_[KindOf(pick_name_)];
         }
         if (retap_.Tap(bot, pick_.get(), 1.5f)) bot.NoteProgress("special choice " + pick_name_);
         return true;
     }
 
 private:
+    // An entry's kind: its name without the number ("Erase2" is an Erase).
+    static std::string KindOf(const std::string& name) {
+        size_t end = name.size();
+        while (end > 0 && name[end - 1] >= '0' && name[end - 1] <= '9') --end;
+        return name.substr(0, end);
+    }
+
     engine::Ref<GameObject> pick_;
     std::string pick_name_;
+    std::map<std::string, int> played_;
     Retap retap_;
 };
 
