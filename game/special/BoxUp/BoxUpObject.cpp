@@ -1,5 +1,6 @@
 #include "game/special/BoxUp/BoxUpObject.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -30,6 +31,9 @@ void BoxUpObject::Awake() {
     MakeTrigger(gameObject());
     gameObject()->tag = kTag;
     if (!sprite) sprite = GetComponent<engine::SpriteRenderer>();
+    if (!GetComponent<engine::PolygonCollider2D>())
+        engine::Debug::LogWarning("BoxUpObject " + gameObject()->name +
+                                  ": no PolygonCollider2D outline; the piece can never be packed");
 }
 
 void BoxUpObject::OnTriggerEnter2D(engine::Collider2D* other) {
