@@ -289,7 +289,7 @@ void WriteTemplate(const Output& out) {
                                         {"referenceResolution", Arr(720, 1280)},
                                         {"matchWidthOrHeight", 0.5}},
                                    Json{{"type", "GraphicRaycaster"}}}),
-                      Json::array({Obj("Backdrop", Json::array({Stretch(), Picture(kTex + "Paper")})), task,
+                      Json::array({Obj("Backdrop", Json::array({Stretch(), Raw(kTex + "Paper")})), task,
                                    Obj("Drawing", Json::array({RectAt(0.5, 0.5, 0, 0, kW, kH)})), area}));
     Json root = Obj("JustDraw",
                     Json::array({Json{{"type", "SpecialLevelBase"}},

@@ -45,6 +45,10 @@ Json Picture(const std::string& sprite, bool raycast = false, Rgba color = {1, 1
     if (!sprite.empty()) j["sprite"] = sprite;
     return j;
 }
+// Plain pictures that need no sprite (backgrounds, panels, tiles).
+Json Flat(const std::string& texture) {
+    return Json{{"type", "RawImage"}, {"texture", texture}, {"raycastTarget", false}};
+}
 Json Label(const std::string& key, int size, Rgba color) {
     return Json::array({Json{{"type", "Text"},
                              {"fontSize", size},
@@ -426,7 +430,7 @@ void WriteTaskItem(const Output& out) {
     });
     Json icon = Obj("Icon", Json::array({RectAt(0.5, 0.5, 0, 0, 90, 90), Picture("")}));
     Json root = Obj("TaskItem",
-                    Json::array({RectAt(0.5, 0.5, 0, 0, 110, 110), Picture(kTex + "TaskTile"),
+                    Json::array({RectAt(0.5, 0.5, 0, 0, 110, 110), Flat(kTex + "TaskTile"),
                                  Json{{"type", "PickOnTaskItem"}, {"icon", Json{{"ref", "Icon"}, {"component", "Image"}}}}}),
                     Json::array({icon}));
     WriteTree(out, kPrefab + "/TaskItem", root);
@@ -471,17 +475,17 @@ void WriteTemplate(const Output& out) {
     const Rgba ink = Hex(0x8A3A5C);
     // The ring fills as the tip's second runs (the tip makes it a radial fill).
     Json ring = Obj("Ring", Json::array({RectAt(0.5, 0.5, -105, 0, 64, 64), Picture(kTex + "TipRing")}),
-                    Json::array({Obj("Cross", Json::array({Stretch(), Picture(kTex + "Cross")}))}));
+                    Json::array({Obj("Cross", Json::array({Stretch(), Flat(kTex + "Cross")}))}));
     Json tipText = Obj("Text", Json::array({RectAt(0.5, 0.5, 40, 0, 210, 90)}));
     for (auto& c : Label("PickOnWrong", 34, Hex(0xD9475B))) tipText["components"].push_back(c);
     Json tip = Obj("WrongTip",
-                   Json::array({RectAt(0.5, 0.5, 0, 90, 320, 120), Picture(kTex + "TipPanel"),
+                   Json::array({RectAt(0.5, 0.5, 0, 90, 320, 120), Flat(kTex + "TipPanel"),
                                 Json{{"type", "PickOnWrongTip"}, {"cdImage", Json{{"ref", "Canvas/WrongTip/Ring"},
                                                                                    {"component", "Image"}}}}}),
                    Json::array({ring, tipText}));
     Json task = Obj("Task", Json::array({RectAt(0.5, 0.5, 0, 485, 640, 60)}));
     for (auto& c : Label("PickOnTask", 36, ink)) task["components"].push_back(c);
-    Json bar = Obj("TaskBar", Json::array({RectAt(0.5, 0.5, 0, -390, 600, 140), Picture(kTex + "Bar"),
+    Json bar = Obj("TaskBar", Json::array({RectAt(0.5, 0.5, 0, -390, 600, 140), Flat(kTex + "Bar"),
                                            Json{{"type", "PickOnTaskBar"},
                                                 {"barParent", Json{{"ref", "Canvas/TaskBar"}, {"component", "RectTransform"}}},
                                                 {"arriveSound", "Sound/PickOnArrive"}}}));
@@ -493,7 +497,7 @@ void WriteTemplate(const Output& out) {
                                         {"referenceResolution", Arr(720, 1280)},
                                         {"matchWidthOrHeight", 0.5}},
                                    Json{{"type", "GraphicRaycaster"}}}),
-                      Json::array({Obj("Backdrop", Json::array({Stretch(), Picture(kTex + "Backdrop")})), task,
+                      Json::array({Obj("Backdrop", Json::array({Stretch(), Flat(kTex + "Backdrop")})), task,
                                    Obj("Level", Json::array({RectAt(0.5, 0.5, 0, 90, kSceneW, kSceneH)})), bar, tip}));
     Json root = Obj("PickOn",
                     Json::array({Json{{"type", "SpecialLevelBase"}},

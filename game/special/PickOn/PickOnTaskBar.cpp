@@ -28,12 +28,12 @@ void PickOnTaskItem::SetIconSprite(const std::shared_ptr<engine::Sprite>& pictur
 
 void PickOnTaskItem::CompleteTask() {
     engine::Transform* t = transform();
-    engine::Ref<engine::Image> own = GetComponent<engine::Image>();
+    engine::Ref<engine::Graphic> own = GetComponent<engine::Graphic>();
     engine::Sequence bounce = engine::Sequence::Create();
     bounce.Append(engine::Tween::DOScale(t, 1.2f, 0.5f))
         .Append(engine::Tween::DOScale(t, 1.0f, 0.5f))
         .AppendCallback([own] {
-            if (engine::Image* image = own.get()) image->color = kReachedColor;
+            if (engine::Graphic* tile = own.get()) tile->color = kReachedColor;
         });
     bounce.SetLink(gameObject());
 }
@@ -109,7 +109,7 @@ void PickOnTaskBar::CompleteTask(Vector3 position, engine::GameObject* item) {
     engine::GameObject* copyObject = copy->gameObject();
     copyObject->transform()->SetPosition(item->transform()->position());
     copy->SetIconSprite(picture);
-    if (auto* own = copy->GetComponent<engine::Image>()) own->color = engine::Color{1, 1, 1, 0};
+    if (auto* tile = copy->GetComponent<engine::Graphic>()) tile->color = engine::Color{1, 1, 1, 0};
     flying_.push_back(copyObject);
 
     engine::Ref<PickOnTaskBar> self = this;

@@ -119,7 +119,7 @@ TEST_P(PickOnLayoutTest, TappingEveryItemFindsThemAllAndEndsOnTheLastArrival) {
     for (auto& [name, icon] : bar->TaskItems) {
         ASSERT_TRUE(icon) << name;
         EXPECT_TRUE(icon->isDrag) << name;
-        EXPECT_EQ(icon->GetComponent<engine::Image>()->color, PickOnTaskItem::kReachedColor) << name;
+        EXPECT_EQ(icon->GetComponent<engine::Graphic>()->color, PickOnTaskItem::kReachedColor) << name;
     }
     // Leaving the result screen moves the stored layout on, after the last to the first.
     level->GetComponent<SpecialLevelBase>()->LevelCallBack();
