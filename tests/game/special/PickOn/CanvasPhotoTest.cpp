@@ -71,7 +71,8 @@ TEST_P(CanvasPhotoTest, APhotoKeepsTheManagerAndLendsTheCanvasAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CanvasPhotoTest,
-                         ::testing::Values(CanvasGame{"PickOn1", PickOnCanvas}, CanvasGame{"JustDraw1", JustDrawCanvas}));
+                         ::testing::Values(CanvasGame{"PickOn1", PickOnCanvas}, CanvasGame{"JustDraw1", JustDrawCanvas}),
+                         [](const ::testing::TestParamInfo<CanvasGame>& info) { return std::string(info.param.entry); });
 
 }  // namespace
 }  // namespace salon::testing
