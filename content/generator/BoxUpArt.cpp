@@ -263,7 +263,7 @@ void WriteStage(const Output& out, int number, const Stage& stage, const Placeme
     const std::string name = "BoxUpLevel" + std::to_string(number);
     const std::string tex = "Texture/SpecialLevel/BoxUp/Stage" + std::to_string(number) + "/";
     Node root(name);
-    root.Add(Json{{"type", "BoxUpLevel"}, {"boxUp", Ref("ClosedBox")}});
+    root.Add(Json{{"type", "BoxUpLevel"}, {"boxUp", Ref("ClosedBox")}, {"openBox", Ref("Box", "SpriteRenderer")}});
 
     Node& box = root.At("Box");
     box.Show("Texture/SpecialLevel/BoxUp/OpenBox", openBox, 0);

@@ -48,6 +48,7 @@ void BoxUpLevel::CompleteLevel() {
 engine::IEnumerator BoxUpLevel::Bounce() {
     if (boxUp) {
         boxUp->SetActive(true);
+        if (openBox) openBox->SetEnabled(false);
         const float base = boxUp->transform()->localScale().x;
         for (int half = 0; half < 2; ++half) {
             float t = 0;

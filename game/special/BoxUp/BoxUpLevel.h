@@ -8,6 +8,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Renderer.h"
 #include "game/special/BoxUp/BoxUpObject.h"
 
 namespace salon {
@@ -18,7 +19,9 @@ public:
     int objCount = 0;
     std::vector<engine::Ref<BoxUpObject>> boObjects;
     bool isComplete = false;
-    FIELDS(boxUp)
+    // The open box's picture, hidden when the closed box takes its place.
+    engine::Ref<engine::Renderer> openBox;
+    FIELDS(boxUp, openBox)
 
     void Start() override;
     void OnDestroy() override;

@@ -77,6 +77,7 @@ TEST_F(BoxUpTest, TheFingerPacksEveryPieceAndTheClosedBoxEndsTheLevel) {
     Carry(Piece('C'), kStage1C);
     EXPECT_TRUE(layout->isComplete);
     EXPECT_TRUE(layout->boxUp->activeSelf());
+    EXPECT_FALSE(layout->openBox->enabled());  // the closed box takes the open one's place
     EXPECT_EQ(ends, 0);  // the closed box bounces first
     Frames(70);
     EXPECT_EQ(ends, 1);
