@@ -11,29 +11,31 @@ using engine::Vector3;
 
 void DragUI::Start() { rect = GetComponent<engine::RectTransform>(); }
 
-bool DragUI::PointerInParent(const engine::PointerEventData& e, Vector3* out) const {
+bool DragUI::PointerInParent(const engine::PointerEventData& e, Vector2 screen, Vector3* out) const {
     if (e.pressEventCameraLost()) return false;
     engine::Transform* parent = transform()->parent();
     Vector2 local;
     if (parent) {
-        if (!engine::ScreenPointToLocalPoint(*parent, e.position, e.pressEventCamera(), &local)) return false;
+        if (!engine::ScreenPointToLocalPoint(*parent, screen, e.pressEventCamera(), &local)) return false;
         *out = {local.x, local.y, transform()->localPosition().z};
         return true;
     }
-    *out = {e.position.x, e.position.y, transform()->localPosition().z};
+    *out = {screen.x, screen.y, transform()->localPosition().z};
     return true;
 }
 
 void DragUI::Follow(const engine::PointerEventData& e) {
     Vector3 p;
-    if (!PointerInParent(e, &p)) return;
+    if (!PointerInParent(e, e.position, &p)) return;
     transform()->SetLocalPosition(p + m_offset);
 }
 
 void DragUI::OnBeginDrag(engine::PointerEventData& e) {
     m_offset = {};
     Vector3 p;
-    if (isPrecision && PointerInParent(e, &p)) {
+    // The grab offset is taken at the press, not where the drag threshold
+    // was passed, so the element does not jump under the finger.
+    if (isPrecision && PointerInParent(e, e.pressPosition, &p)) {
         m_offset = transform()->localPosition() - p;
         m_offset.z = 0;
     }

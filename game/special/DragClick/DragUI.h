@@ -33,9 +33,9 @@ public:
     void OnEndDrag(engine::PointerEventData& e) override;
 
 private:
-    // The pointer in the parent's space (the element's own plane); false
+    // A screen point in the parent's space (the element's own plane); false
     // when it cannot be placed there (edge-on plane, camera gone).
-    bool PointerInParent(const engine::PointerEventData& e, engine::Vector3* out) const;
+    bool PointerInParent(const engine::PointerEventData& e, engine::Vector2 screen, engine::Vector3* out) const;
     void Follow(const engine::PointerEventData& e);
 };
 

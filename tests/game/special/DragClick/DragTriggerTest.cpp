@@ -10,6 +10,7 @@
 #include "game/special/DragClick/ClickTrigger.h"
 #include "game/special/DragClick/DragObj.h"
 #include "game/special/DragClick/DragTrigger.h"
+#include "game/special/DragClick/DragUI.h"
 #include "game/special/DragClick/PutManager.h"
 #include "game/special/DragClick/TestImageCustomCollideerRect.h"
 
@@ -209,6 +210,40 @@ TEST_F(DragTriggerTest, ARoundImageIsHitOnlyInsideItsCircle) {
     EXPECT_TRUE(image->IsRaycastLocationValid({30, 20}));
     EXPECT_FALSE(image->IsRaycastLocationValid({45, 45}));  // in the square, outside the circle
 }
+
+
+struct UiDragCase {
+    const char* name;
+    bool isPrecision;
+    engine::Vector2 expectedCentre;  // screen point the element's centre ends on
+};
+
+class DragUITest : public DragTriggerTest, public ::testing::WithParamInterface<UiDragCase> {};
+
+TEST_P(DragUITest, TheElementFollowsThePointer) {
+    const UiDragCase& c = GetParam();
+    GameObject* button = MakeInterfaceButton({300, 500}, {120, 120});
+    auto* drag = button->AddComponent<DragUI>();
+    drag->isPrecision = c.isPrecision;
+    int begins = 0, ends = 0;
+    drag->action_OnBeginDrag = [&](engine::PointerEventData&) { ++begins; };
+    drag->action_OnEndDrag = [&](engine::PointerEventData&) { ++ends; };
+    Frames(1);
+    Down(kMouse, {330, 520});  // grabbed off its centre
+    for (int i = 1; i <= 10; ++i) Move(kMouse, {330.0f + 15.0f * i, 520.0f + 10.0f * i});
+    Up(kMouse, {480, 620});
+    EXPECT_EQ(begins, 1);
+    EXPECT_EQ(ends, 1);
+    auto* rt = button->GetComponent<engine::RectTransform>();
+    const engine::Vector2 centre = rt->anchoredPosition() + engine::Vector2(kScreenWidth / 2.0f, kScreenHeight / 2.0f);
+    EXPECT_NEAR(centre.x, c.expectedCentre.x, 1.0f);
+    EXPECT_NEAR(centre.y, c.expectedCentre.y, 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grabs, DragUITest,
+                         ::testing::Values(UiDragCase{"KeepsTheGrabOffset", true, {450, 600}},
+                                           UiDragCase{"CentresOnThePointer", false, {480, 620}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace salon
