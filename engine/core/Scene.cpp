@@ -140,6 +140,12 @@ Scene& SceneManager::DontDestroyScene() { return *S().survivors; }
 
 bool SceneManager::HasPendingLoad() { return S().pendingIndex >= 0; }
 
+namespace {
+uint64_t g_loads = 0;
+}  // namespace
+
+uint64_t SceneManager::loadCount() { return g_loads; }
+
 void SceneManager::ProcessPendingLoad() {
     auto& s = S();
     if (s.pendingIndex < 0) return;
@@ -160,6 +166,7 @@ void SceneManager::ProcessPendingLoad() {
     for (GameObject* root : s.active->GetRootGameObjects()) Destroy(root);
     Engine::FlushDestroys();
     s.active = std::make_unique<Scene>(index, entry.name);
+    ++g_loads;
     Debug::Log("Loaded scene " + std::to_string(index) + " \"" + entry.name + "\"");
     const auto buildStart = std::chrono::steady_clock::now();
     BuildScene(*s.active, entry);

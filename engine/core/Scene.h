@@ -1,6 +1,7 @@
 #pragma once
 // Scenes: the build list (0 loading, 1 make-over, 2 special level, plus the
 // transit scene) and the loaded scene that owns the root objects.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -85,6 +86,9 @@ public:
     // Engine-internal: run at the end of a frame.
     static void ProcessPendingLoad();
     static bool HasPendingLoad();
+    // Scene loads done so far (tells a new scene from the one before, even
+    // when the same one is loaded again).
+    static uint64_t loadCount();
     // Tears everything down (end of the program, tests).
     static void UnloadAll();
     // Called after every completed load with the new scene.

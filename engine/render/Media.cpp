@@ -12,12 +12,16 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Lifetime.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputFeed.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiFrame.h"
 
 namespace engine::media {
@@ -33,11 +37,26 @@ struct MediaState {
     int64_t drawnAtFrame = -1;     // Time::frameCount of the last drawing in a render phase
     bool drawRequested = false;
     std::vector<std::string> requestedShots;
+    uint64_t lastDrawnScene = ~uint64_t{0};  // the scene load last drawn
 };
 
 std::unique_ptr<MediaState>& State() {
     static std::unique_ptr<MediaState> s;
     return s;
+}
+
+// The first frame drawn in a new scene shows many pictures for the first
+// time: those of the interface are decoded together on several threads
+// before it is drawn (the cameras do the same for their sprites), so the
+// frame is ready at once instead of decoding one picture after another.
+void DecodeInterfacePicturesOfNewScene(uint64_t& lastScene) {
+    const uint64_t scene = SceneManager::loadCount();
+    if (scene == lastScene) return;
+    lastScene = scene;
+    std::vector<Texture2D*> pictures;
+    for (Image* image : FindObjectsOfType<Image>())
+        if (image->sprite && image->sprite->texture()) pictures.push_back(image->sprite->texture().get());
+    Texture2D::DecodeForDrawing(pictures);
 }
 
 void UpdateScreen(const RenderDevice& device) { Screen::SetSize(device.screenWidth(), device.screenHeight()); }
@@ -163,6 +182,7 @@ void RenderFrame() {
     const bool window = s->device->kind() == RenderDevice::Kind::Window;
     if (!(window || o.drawEveryFrame || periodic || s->drawRequested)) return;
     s->drawRequested = false;
+    DecodeInterfacePicturesOfNewScene(s->lastDrawnScene);
     RenderPipeline::RenderFrame();
     ++s->drawnFrames;
     s->drawnAtFrame = Time::frameCount;
