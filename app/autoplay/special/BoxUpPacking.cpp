@@ -125,8 +125,8 @@ struct Planner {
                 for (int ix = -30; ix <= 0 && !snug; ++ix) {
                     if (--budget < 0) return false;
                     const Vector2 at = *hole + Vector2(0.01f * float(ix), 0.01f * float(iy)) - corner;
-                    const Outline o = Moved(pieces[i], at);
-                    if (InsidePolygon(o, *hole) && Fits(o)) snug = at;
+                    if (!InsidePolygon(pieces[i], *hole - at)) continue;  // cheap before the copy
+                    if (Fits(Moved(pieces[i], at))) snug = at;
                 }
             if (!snug) continue;
             static const Vector2 kNudges[] = {{0, 0},     {0.01f, 0}, {0.02f, 0},     {0, -0.01f},
