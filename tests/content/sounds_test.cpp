@@ -29,14 +29,20 @@ struct ClipCase {
     bool music;
 };
 
-// The sound player's effect slots, the screens' click and coin, and the two
-// music clips.
+// The sound player's effect slots, the screens' click and coin, the two
+// music clips and the mini-games' effects.
 const ClipCase kClips[] = {
     {"Winner", false},        {"Shock", false},      {"Sikaimianmo", false},   {"Meibi", false},
     {"Tumomianbu", false},    {"brush", false},      {"Eyelash", false},       {"talcumPowder", false},
     {"jigao", false},         {"TearOffTheMask", false}, {"Lipstick", false},  {"FacialMask", false},
     {"AcneSquirting", false}, {"eyebrowPencil", false}, {"Shaver", false},     {"Click", false},
     {"Coin", false},          {"GameBgm", true},     {"HappyBgm", true},
+    // The mini-games' own effects.
+    {"EraseRub", false},      {"EraseWin", false},   {"BookCasePick", false},  {"BookCaseDrop", false},
+    {"BookCaseWin", false},   {"ClassificationBack", false}, {"LineConnect", false}, {"LineWrong", false},
+    {"LineRight", false},     {"BoxUpPick", false},  {"BoxUpPack", false},     {"BoxUpWin", false},
+    {"PickOnFound", false},   {"PickOnWrong", false}, {"PickOnArrive", false}, {"JustDrawStep", false},
+    {"JustDrawMiss", false},
 };
 
 void PrintTo(const ClipCase& c, std::ostream* os) { *os << c.name; }
