@@ -43,6 +43,7 @@ const json* JsonFieldReader::Next(const char* name) {
     if (!f.node) return nullptr;
     if (name) {
         if (!f.node->is_object()) return nullptr;
+        if (stack_.size() == 1 && !ignoredKey_.empty() && ignoredKey_ == name) return nullptr;
         auto it = f.node->find(name);
         return it == f.node->end() ? nullptr : &*it;
     }

@@ -38,6 +38,10 @@ public:
     bool BeginArray(const char* name, size_t& size) override;
     void EndArray() override;
 
+    // A key of the outermost object that is not a field (a prefab component's
+    // "type", which names the component); a field of that name reads as absent.
+    void IgnoreKey(std::string key) { ignoredKey_ = std::move(key); }
+
     // Parses a colour written as [r,g,b(,a)] in 0..1 or "#RRGGBB(AA)".
     static bool ParseColor(const nlohmann::json& j, Color& out);
 
@@ -53,6 +57,7 @@ private:
     std::vector<Frame> stack_;
     std::string context_;
     ReferenceHandler onReference_;
+    std::string ignoredKey_;
 };
 
 // Reads a whole record from JSON text; false (and a log line) on a parse error.

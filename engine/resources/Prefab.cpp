@@ -104,11 +104,18 @@ private:
                 }
                 if (auto e = cj.find("enabled"); e != cj.end() && e->is_boolean()) c->SetEnabled(e->get<bool>());
                 std::string ctx = here + ":" + type;
-                JsonFieldReader reader(cj, ctx, [this, ctx](RefBase& ref, const json& spec, bool (*accepts)(Object*)) {
-                    PendingRef p{&ref, spec.value("ref", std::string()), spec.value("component", std::string()),
-                                 accepts, ctx};
-                    pending_.push_back(std::move(p));
-                });
+                // The fields sit next to "type", which names the component; a
+                // component with a field of that name (an Image's own type)
+                // writes its fields in a nested "fields" object instead.
+                auto nested = cj.find("fields");
+                const bool hasNested = nested != cj.end() && nested->is_object();
+                JsonFieldReader reader(hasNested ? *nested : cj, ctx,
+                                       [this, ctx](RefBase& ref, const json& spec, bool (*accepts)(Object*)) {
+                                           PendingRef p{&ref, spec.value("ref", std::string()),
+                                                        spec.value("component", std::string()), accepts, ctx};
+                                           pending_.push_back(std::move(p));
+                                       });
+                if (!hasNested) reader.IgnoreKey("type");
                 c->Fields(reader);
                 go->AddComponent(std::move(c));
             }
