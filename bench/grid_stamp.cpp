@@ -33,6 +33,9 @@ namespace {
 std::atomic<long long> gLiveHeapBytes{0};
 }  // namespace
 
+// GCC sees malloc/free behind a replaced new/delete as a mismatch; they pair up.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     void* p = std::malloc(size ? size : 1);
     if (!p) throw std::bad_alloc();
@@ -45,6 +48,7 @@ void operator delete(void* p) noexcept {
     std::free(p);
 }
 void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 

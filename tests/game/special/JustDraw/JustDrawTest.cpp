@@ -93,7 +93,9 @@ TEST_P(JustDrawDrawingTest, TracingEveryLineFinishesTheDrawing) {
         EXPECT_FALSE(Shown(tool->tipImages[k].get()));
         EXPECT_TRUE(Shown(tool->showImages[0].get()));
         EXPECT_TRUE(Shown(tool->showImages[k + 1].get())) << "finished line " << k;
-        if (k + 1 < steps) EXPECT_TRUE(ends.empty());
+        if (k + 1 < steps) {
+            EXPECT_TRUE(ends.empty());
+        }
     }
     EXPECT_TRUE(tool->gameover);
     EXPECT_EQ(ends, std::vector<bool>{true});

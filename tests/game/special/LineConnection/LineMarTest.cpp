@@ -381,12 +381,20 @@ TEST_P(DisorderOrderTest, ColumnsOfThreeOrFourAreDealtToTheirPlacesOthersStay) {
         orders.insert(ys);
         std::vector<float> sorted = ys;
         std::sort(sorted.begin(), sorted.end());
-        if (n == 3) EXPECT_EQ(sorted, (std::vector<float>{-3, 0, 3}));
-        if (n == 4) EXPECT_EQ(sorted, (std::vector<float>{-3, -1, 1, 3}));
-        if (n != 3 && n != 4) EXPECT_EQ(ys, start);
+        if (n == 3) {
+            EXPECT_EQ(sorted, (std::vector<float>{-3, 0, 3}));
+        }
+        if (n == 4) {
+            EXPECT_EQ(sorted, (std::vector<float>{-3, -1, 1, 3}));
+        }
+        if (n != 3 && n != 4) {
+            EXPECT_EQ(ys, start);
+        }
         column->SetActive(false);
     }
-    if (n == 3 || n == 4) EXPECT_GT(orders.size(), 1u) << "each showing deals anew";
+    if (n == 3 || n == 4) {
+        EXPECT_GT(orders.size(), 1u) << "each showing deals anew";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DisorderOrderTest, ::testing::Values(2, 3, 4, 5));
