@@ -63,9 +63,10 @@ SpriteSettings ReadSpriteSettings(const std::string& resourcePath) {
     return s;
 }
 
-std::shared_ptr<Sprite> LoadSprite(const std::string& resourcePath, const std::filesystem::path&) {
-    // The sprite shows the very texture loaded under the same path.
-    std::shared_ptr<Texture2D> texture = Resources::Load<Texture2D>(resourcePath);
+std::shared_ptr<Sprite> LoadSprite(const std::string& resourcePath, const std::filesystem::path& file) {
+    // The sprite shows the very texture loaded under the same path, found
+    // in the same file (both read the same picture extensions).
+    std::shared_ptr<Texture2D> texture = Resources::LoadFoundFile<Texture2D>(resourcePath, file);
     if (!texture) return nullptr;
     SpriteSettings s = ReadSpriteSettings(resourcePath);
     Rect whole(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height()));

@@ -1,9 +1,12 @@
 #include "engine/render/Texture2D.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <thread>
@@ -307,14 +310,36 @@ bool Texture2D::DeferImage(std::vector<uint8_t> bytes) {
     return true;
 }
 
+namespace {
+
+// Up to `count` bytes from the start of a file (fewer when it is shorter,
+// none when it cannot be read). Plain system calls: a face template reads
+// hundreds of headers.
+std::vector<uint8_t> ReadFileStart(const std::filesystem::path& file, size_t count) {
+    std::vector<uint8_t> bytes(count);
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    size_t got = 0;
+    while (got < count) {
+        const ssize_t n = ::pread(fd, bytes.data() + got, count - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(got);
+    return bytes;
+}
+
+}  // namespace
+
 bool Texture2D::DeferImageFile(const std::filesystem::path& file) {
     // A PNG's size is in its first 24 bytes; a JPEG's comes after its
     // metadata, which may run long: then the whole file is read.
-    std::ifstream in(file, std::ios::binary);
-    std::vector<uint8_t> header(4096);
-    in.read(reinterpret_cast<char*>(header.data()), static_cast<std::streamsize>(header.size()));
-    header.resize(static_cast<size_t>(in.gcount()));
-    if (header.size() == 4096 && header[0] == 0xFF && !ReadImageHeaderSize(header, false)) {
+    static constexpr size_t kPngHeader = 32, kJpegHeader = 4096;
+    std::vector<uint8_t> header = ReadFileStart(file, kPngHeader);
+    if (header.size() == kPngHeader && header[0] == 0xFF) header = ReadFileStart(file, kJpegHeader);
+    if (header.size() == kJpegHeader && header[0] == 0xFF && !ReadImageHeaderSize(header, false)) {
         file_ = file;
         std::string error;
         std::vector<uint8_t> all = ReadEncoded(&error);

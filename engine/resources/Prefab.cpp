@@ -13,13 +13,22 @@ namespace engine {
 using nlohmann::json;
 
 std::optional<json> ReadJsonFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) {
         Debug::LogError("Cannot open " + file.string());
         return std::nullopt;
     }
+    // The whole file first: parsing from memory is about twice as fast as
+    // from the stream, and a face template runs to hundreds of kilobytes.
+    const std::streamoff size = in.tellg();
+    std::string text(size > 0 ? static_cast<size_t>(size) : 0, '\0');
+    in.seekg(0);
+    if (size < 0 || !in.read(text.data(), size)) {
+        Debug::LogError("Cannot read " + file.string());
+        return std::nullopt;
+    }
     try {
-        return json::parse(in, nullptr, true, true);  // comments allowed
+        return json::parse(text, nullptr, true, true);  // comments allowed
     } catch (const std::exception& e) {
         Debug::LogError("Cannot parse " + file.string() + ": " + e.what());
         return std::nullopt;

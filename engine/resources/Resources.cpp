@@ -78,7 +78,12 @@ bool Resources::Exists(std::string_view path, const std::vector<std::string>& ex
     return !FindFile(path, extensions).empty();
 }
 
-std::shared_ptr<void> Resources::LoadRaw(std::type_index type, std::string_view path, bool logMissing) {
+namespace {
+
+// Loads through the cache; `found`, when given, is the file already found for
+// the path.
+std::shared_ptr<void> LoadFrom(std::type_index type, std::string_view path, bool logMissing,
+                               const std::filesystem::path* found) {
     auto& s = State();
     std::string key(path);
     auto cached = s.cache.find({key, type});
@@ -93,7 +98,7 @@ std::shared_ptr<void> Resources::LoadRaw(std::type_index type, std::string_view 
         Debug::LogError("Resources: refused resource path \"" + key + "\" (must be relative, without \"..\")");
         return nullptr;
     }
-    std::filesystem::path file = FindFile(path, loader->second.extensions);
+    std::filesystem::path file = found ? *found : Resources::FindFile(path, loader->second.extensions);
     if (file.empty()) {
         if (logMissing) Debug::LogWarning("Resources: missing resource \"" + key + "\"");
         return nullptr;
@@ -111,6 +116,17 @@ std::shared_ptr<void> Resources::LoadRaw(std::type_index type, std::string_view 
     }
     s.cache[{key, type}] = asset;
     return asset;
+}
+
+}  // namespace
+
+std::shared_ptr<void> Resources::LoadRaw(std::type_index type, std::string_view path, bool logMissing) {
+    return LoadFrom(type, path, logMissing, nullptr);
+}
+
+std::shared_ptr<void> Resources::LoadRawFound(std::type_index type, std::string_view path,
+                                              const std::filesystem::path& file) {
+    return LoadFrom(type, path, true, &file);
 }
 
 int Resources::UnloadUnusedAssets() {

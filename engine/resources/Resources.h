@@ -52,6 +52,13 @@ public:
         return std::static_pointer_cast<T>(LoadRaw(typeid(T), path, false));
     }
 
+    // Like Load, for a loader that has already found the file of `path`
+    // under the extensions registered for T: the file is not looked up again.
+    template <class T>
+    static std::shared_ptr<T> LoadFoundFile(std::string_view path, const std::filesystem::path& file) {
+        return std::static_pointer_cast<T>(LoadRawFound(typeid(T), path, file));
+    }
+
     // The file that holds a resource path, with one of the extensions, if any.
     static std::filesystem::path FindFile(std::string_view path, const std::vector<std::string>& extensions);
     static bool Exists(std::string_view path, const std::vector<std::string>& extensions);
@@ -67,6 +74,8 @@ public:
 private:
     static void RegisterLoaderRaw(std::type_index type, std::vector<std::string> extensions, LoaderFn fn);
     static std::shared_ptr<void> LoadRaw(std::type_index type, std::string_view path, bool logMissing);
+    static std::shared_ptr<void> LoadRawFound(std::type_index type, std::string_view path,
+                                              const std::filesystem::path& file);
 };
 
 }  // namespace engine
