@@ -318,11 +318,14 @@ void GameUI::SlideList(bool show) {
         ani->SetTrigger(show ? kShowTrigger : kHideTrigger);
         return;
     }
-    if (engine::GameObject* part = TattonFaceChild.get()) {
+    const auto drop = [show](engine::GameObject* part, float by) {
+        if (!part) return;
         engine::Transform* t = part->transform();
         const engine::Vector3 p = t->localPosition();
-        t->SetLocalPosition({p.x, show ? 0.0f : -hiddenDrop, p.z});
-    }
+        t->SetLocalPosition({p.x, show ? 0.0f : -by, p.z});
+    };
+    drop(TattonFaceChild.get(), hiddenDrop);
+    drop(TattonPull.get(), handleDrop);
 }
 
 void GameUI::ClickShowTattonList() { SlideList(true); }

@@ -68,10 +68,13 @@ public:
 
     // How far the sliding part drops to leave only its handle on screen.
     float hiddenDrop = 244.0f;
+    // The handle's part (handle and colours) and how far it drops.
+    engine::Ref<engine::GameObject> TattonPull;
+    float handleDrop = 124.0f;
 
     FIELDS(TattonColorList, TattonFaceList, tattonFaceAni, TattonBtn, tattonColorParent, tattonColorPrefab,
            tattonFaceParent, tattonFacePrefab, tattonModes, ModeImage, ModeText, _tattoos, _dressUp, tattoos,
-           CoolingTime, isCanColor, toolMode, TattonFaceChild, tattonFaceItems, LastBtn, hiddenDrop)
+           CoolingTime, isCanColor, toolMode, TattonFaceChild, tattonFaceItems, LastBtn, hiddenDrop, TattonPull, handleDrop)
 
     void Awake() override;
     void OnDestroy() override;

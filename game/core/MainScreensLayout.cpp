@@ -151,24 +151,31 @@ constexpr float kStyleOption = 92;          // an option button, square
 constexpr float kStyleOptionSpacing = 8;
 constexpr float kStyleHandleHeight = 68;
 constexpr float kStyleSlide = 0.3f;         // seconds the drawer takes
-// The drawer drops this far to leave its handle at the screen's edge.
+// The drawer drops this far, its options off the screen.
 constexpr float kStyleHiddenDrop = 244;
+// The handle drops less: down, it rests just above the bottom strip an ad
+// banner covers, where a finger can still reach it.
+constexpr float kAdBannerStrip = 120;
+constexpr float kStyleHandleDrop = kStyleHiddenDrop - kAdBannerStrip;
 
-// The drawer's slide: "Show" brings it up, "Hide" down to its handle; it
-// comes up whenever the list is opened.
-std::shared_ptr<engine::RuntimeAnimatorController> StyleListSlide(const std::string& drawer) {
+// The drawer's slide: "Show" brings it and its handle up, "Hide" down; it
+// comes up whenever the list is opened. `t` 0 is up, 1 down.
+std::shared_ptr<engine::RuntimeAnimatorController> StyleListSlide(const std::string& drawer, const std::string& pull) {
     const auto slide = [&](float from, float to) {
+        const auto curve = [&](const std::string& path, float drop) {
+            return nlohmann::json{{"path", path},
+                                  {"property", "localPosition.y"},
+                                  {"keys", {{0, -drop * from}, {kStyleSlide, -drop * to}}}};
+        };
         return nlohmann::json{{"length", kStyleSlide},
                               {"wrapMode", "Once"},
-                              {"curves", nlohmann::json::array({{{"path", drawer},
-                                                                 {"property", "localPosition.y"},
-                                                                 {"keys", {{0, from}, {kStyleSlide, to}}}}})}};
+                              {"curves", nlohmann::json::array({curve(drawer, kStyleHiddenDrop),
+                                                                curve(pull, kStyleHandleDrop)})}};
     };
     const nlohmann::json controller{
         {"parameters", {{{"name", GameUI::kShowTrigger}, {"type", "Trigger"}}, {{"name", GameUI::kHideTrigger}, {"type", "Trigger"}}}},
         {"defaultState", "Shown"},
-        {"states", {{{"name", "Shown"}, {"clip", slide(-kStyleHiddenDrop, 0)}},
-                    {{"name", "Hidden"}, {"clip", slide(0, -kStyleHiddenDrop)}}}},
+        {"states", {{{"name", "Shown"}, {"clip", slide(1, 0)}}, {{"name", "Hidden"}, {"clip", slide(0, 1)}}}},
         {"transitions",
          {{{"from", "AnyState"}, {"to", "Shown"}, {"conditions", {{{"parameter", GameUI::kShowTrigger}, {"mode", "If"}}}}},
           {{"from", "AnyState"}, {"to", "Hidden"}, {"conditions", {{{"parameter", GameUI::kHideTrigger}, {"mode", "If"}}}}}}}};
@@ -220,8 +227,12 @@ void BuildStyleChooser(GameUI* game, Transform* screen) {
     GameObject* list = Element("TattonFaceList", screen, kBottom, kStyleListAt, kStyleListSize);
     game->TattonFaceList = list;
     game->hiddenDrop = kStyleHiddenDrop;
+    game->handleDrop = kStyleHandleDrop;
     GameObject* drawer = Element("Drawer", list->transform(), kCentre, {0, 0}, kStyleListSize);
     game->TattonFaceChild = drawer;
+    // The handle and the colours beside it ride on top of the drawer.
+    GameObject* pull = Element("Pull", list->transform(), kCentre, {0, 0}, kStyleListSize);
+    game->TattonPull = pull;
     Transform* d = drawer->transform();
     engine::Image* panel = AddImage(drawer, "Panel/StyleList", kWhite, true);
     panel->gameObject()->AddComponent<ClickUICallBack>();
@@ -251,7 +262,7 @@ void BuildStyleChooser(GameUI* game, Transform* screen) {
     // The handle on top of the drawer: it stays at the screen's edge when
     // the drawer is down and brings it up again.
     const float handleY = kStyleListSize.y / 2 + kStyleHandleHeight / 2 - 8;
-    engine::Button* handle = MakeButton("TattonBtn", d, "Button/PillPink", kCentre, {0, handleY},
+    engine::Button* handle = MakeButton("TattonBtn", pull->transform(), "Button/PillPink", kCentre, {0, handleY},
                                         {220, kStyleHandleHeight}, [gameRef] {
                                             if (GameUI* g = gameRef.get()) g->ClickTattonBtn();
                                         });
@@ -260,7 +271,7 @@ void BuildStyleChooser(GameUI* game, Transform* screen) {
     game->TattonBtn = handle->gameObject();
 
     // The colours of a colouring option, beside the handle.
-    GameObject* colours = Element("TattonColorList", d, kCentre, {170, handleY}, {120, 48});
+    GameObject* colours = Element("TattonColorList", pull->transform(), kCentre, {170, handleY}, {120, 48});
     auto* colourRow = colours->AddComponent<engine::HorizontalLayoutGroup>();
     colourRow->spacing = 6;
     colourRow->childAlignment = engine::TextAnchor::MiddleCenter;
@@ -272,7 +283,7 @@ void BuildStyleChooser(GameUI* game, Transform* screen) {
     colours->SetActive(false);
 
     auto* slide = list->AddComponent<engine::Animator>();
-    slide->runtimeAnimatorController = StyleListSlide(drawer->name);
+    slide->runtimeAnimatorController = StyleListSlide(drawer->name, pull->name);
     game->tattonFaceAni = slide;
     list->SetActive(false);
 }

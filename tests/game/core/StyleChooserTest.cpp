@@ -279,7 +279,9 @@ TEST_F(StyleChooserTest, TheToolOpensItsListAndAPickedOptionIsWhatItPaints) {
         Frames(30);
         EXPECT_LT(RectOf(picked->gameObject()).y1, 0.0f) << "the options are off the screen";
         ASSERT_TRUE(chooser->TattonBtn->activeInHierarchy());
-        EXPECT_GE(RectOf(chooser->TattonBtn.get()).y0, -1.0f) << "the handle stays on screen";
+        // Above the bottom strip (120 canvas units) an ad banner covers, where a finger reaches it.
+        const float bannerTop = 120.0f * engine::Screen::height() / 1280.0f;
+        EXPECT_GE(RectOf(chooser->TattonBtn.get()).y0, bannerTop - 1.0f) << "the handle stays above the banner";
 
         // The tool slides back in and paints the picked style under the finger.
         ASSERT_TRUE(RunUntil([&] { return !mask->EnableMove; }, 3.0f));
