@@ -1,6 +1,7 @@
 #include "engine/render/ImageHeader.h"
 
 #include <cstring>
+#include <string>
 
 namespace engine {
 namespace {
@@ -59,6 +60,25 @@ std::optional<std::string> ImageHeaderRefusal(std::span<const uint8_t> bytes, bo
         return std::string(type) + " of " + std::to_string(size->width) + "x" + std::to_string(size->height) +
                " pixels is larger than the game reads (at most " + std::to_string(kMaxImageSide) +
                " pixels a side, " + std::to_string(kMaxImagePixels) + " in all)";
+    return std::nullopt;
+}
+
+std::optional<std::string> PngChunksRefusal(std::span<const uint8_t> bytes) {
+    size_t pos = 8;  // after the signature
+    while (pos < bytes.size()) {
+        const size_t left = bytes.size() - pos;
+        if (left < 12) return "truncated PNG (a chunk cut in its header)";
+        const uint32_t length = BigEndian32(bytes.data() + pos);
+        const std::string type(reinterpret_cast<const char*>(bytes.data() + pos + 4), 4);
+        if (length > left - 12) {
+            std::string printable;
+            for (char c : type) printable += (c >= 32 && c < 127) ? c : '?';
+            return "truncated PNG (chunk \"" + printable + "\" claims " + std::to_string(length) + " bytes, " +
+                   std::to_string(left - 12) + " left)";
+        }
+        if (type == "IEND") return std::nullopt;
+        pos += 12 + size_t{length};
+    }
     return std::nullopt;
 }
 

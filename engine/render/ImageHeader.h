@@ -26,4 +26,9 @@ std::optional<ImageSize> ReadImageHeaderSize(std::span<const uint8_t> bytes, boo
 // or none when they may be.
 std::optional<std::string> ImageHeaderRefusal(std::span<const uint8_t> bytes, bool png);
 
+// Why a whole PNG file is not decoded: a chunk that claims more bytes than
+// the file has left (the image library can spend a minute on such a file);
+// none when every chunk up to IEND fits.
+std::optional<std::string> PngChunksRefusal(std::span<const uint8_t> bytes);
+
 }  // namespace engine

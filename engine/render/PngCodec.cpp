@@ -71,6 +71,12 @@ std::optional<DecodedImage> DecodeImage(std::span<const uint8_t> bytes, std::str
         if (error) *error = *refused;
         return std::nullopt;
     }
+    if (png) {
+        if (auto refused = PngChunksRefusal(bytes)) {
+            if (error) *error = *refused;
+            return std::nullopt;
+        }
+    }
     // The format's own loader: the general one would still look for others.
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* loaded = !rw ? nullptr : png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);

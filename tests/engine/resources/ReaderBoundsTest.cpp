@@ -3,6 +3,8 @@
 // objects nest, how big a picture claims to be, how long a scripted drag is.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -117,6 +119,37 @@ TEST_F(ReaderBounds, APictureIsMeasuredByItsHeaderBeforeItIsDecoded) {
     auto small = DecodeImage(cases[0].bytes);
     ASSERT_TRUE(small);
     EXPECT_EQ(small->width, 3);
+}
+
+// A PNG whose chunk claims more bytes than the file holds is refused before
+// the image library sees it (it could spend a minute on such a file).
+TEST_F(ReaderBounds, APngWhoseChunkRunsPastItsEndIsRefusedBeforeDecoding) {
+    const std::vector<Color32> pixels(6, Color32{10, 20, 30, 255});
+    const std::vector<uint8_t> whole = EncodePng(3, 2, pixels.data());
+    const auto idat = std::search(whole.begin(), whole.end(), std::begin("IDAT"), std::begin("IDAT") + 4);
+    ASSERT_NE(idat, whole.end());
+    const size_t lengthAt = static_cast<size_t>(idat - whole.begin()) - 4;
+
+    std::vector<uint8_t> claims = whole;  // IDAT claims 591689 bytes
+    claims[lengthAt] = 0x00, claims[lengthAt + 1] = 0x09, claims[lengthAt + 2] = 0x07, claims[lengthAt + 3] = 0x49;
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        bool decodes;
+    } cases[] = {
+        {"the whole file", whole, true},
+        {"an IDAT claiming more than the file", claims, false},
+        {"the file cut inside its IDAT", Cut(whole, lengthAt + 10), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        auto image = DecodeImage(c.bytes, &error);
+        EXPECT_EQ(image.has_value(), c.decodes) << error;
+        if (!c.decodes) {
+            EXPECT_NE(error.find("truncated PNG"), std::string::npos) << error;
+        }
+    }
 }
 
 TEST_F(ReaderBounds, ScriptNumbersOutOfRangeAreRefusedWithTheReason) {
