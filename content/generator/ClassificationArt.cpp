@@ -23,20 +23,20 @@ constexpr double kBoxH = 1.5;
 const char* const kKindNames[] = {"Food", "Clothes", "Book", "Plant"};
 const uint32_t kBoxTints[] = {0xF9C38B, 0xB9C8F5, 0xF5B8C8, 0xB8E3B0};
 
-struct BoxSpec {
+struct BoxPlan {
     int kind;    // ArticleType number
     int places;
     double x, y;  // centre, world
     double w;
 };
-struct ArticleSpec {
+struct ArticlePlan {
     int kind;
     double x, y, turn;  // world, degrees
 };
 struct Stage {
     int id;
-    std::vector<BoxSpec> boxes;
-    std::vector<ArticleSpec> articles;
+    std::vector<BoxPlan> boxes;
+    std::vector<ArticlePlan> articles;
 };
 
 const std::vector<Stage> kStages = {
@@ -203,20 +203,20 @@ void WriteClassificationArt(const Output& out) {
         Node& st = root.At(stageName);
         Json boxes = Json::array(), articles = Json::array();
         for (size_t b = 0; b < stage.boxes.size(); ++b) {
-            const BoxSpec& spec = stage.boxes[b];
+            const BoxPlan& plan = stage.boxes[b];
             const std::string boxName = "Box" + std::to_string(b);
             const std::string boxPath = stageName + "/" + boxName;
-            const int wPx = static_cast<int>(std::lround(spec.w * 200)), hPx = static_cast<int>(std::lround(kBoxH * 200));
-            const std::string pic = tex + "Box" + kKindNames[spec.kind] + std::to_string(wPx);
-            RenderCanvas(out, pic, wPx, hPx, [=](cairo_t* cr) { DrawBox(cr, spec.kind, wPx, hPx); });
+            const int wPx = static_cast<int>(std::lround(plan.w * 200)), hPx = static_cast<int>(std::lround(kBoxH * 200));
+            const std::string pic = tex + "Box" + kKindNames[plan.kind] + std::to_string(wPx);
+            RenderCanvas(out, pic, wPx, hPx, [=](cairo_t* cr) { DrawBox(cr, plan.kind, wPx, hPx); });
             Node& box = st.At(boxName);
-            box.Pos(Px(spec.x), Py(spec.y));
-            box.Add(Json{{"type", "BoxCollider2D"}, {"size", {spec.w, kBoxH}}, {"offset", {0, 0}}, {"isTrigger", true}});
-            box.At("Picture").Pos(Px(spec.x), Py(spec.y)).Scale(0.5, 0.5).SpriteOnly(pic, 1);
+            box.Pos(Px(plan.x), Py(plan.y));
+            box.Add(Json{{"type", "BoxCollider2D"}, {"size", {plan.w, kBoxH}}, {"offset", {0, 0}}, {"isTrigger", true}});
+            box.At("Picture").Pos(Px(plan.x), Py(plan.y)).Scale(0.5, 0.5).SpriteOnly(pic, 1);
             Json places = Json::array();
-            for (int p = 0; p < spec.places; ++p) {
-                const double px = spec.x + (p - (spec.places - 1) / 2.0) * (kPlace + 0.12);
-                const double py = spec.y + 0.22;
+            for (int p = 0; p < plan.places; ++p) {
+                const double px = plan.x + (p - (plan.places - 1) / 2.0) * (kPlace + 0.12);
+                const double py = plan.y + 0.22;
                 const std::string placeName = "Place" + std::to_string(p);
                 const std::string placePath = boxPath + "/" + placeName;
                 Node& place = box.At(placeName);
@@ -227,26 +227,26 @@ void WriteClassificationArt(const Output& out) {
                 outline.Add(Json{{"type", "Animator"}, {"runtimeAnimatorController", kDottedLineController}});
                 places.push_back(Ref(placePath, "BoxItem"));
             }
-            box.Add(Json{{"type", "ArticleBox"}, {"BoxType", spec.kind}, {"boxItems", places}});
+            box.Add(Json{{"type", "ArticleBox"}, {"BoxType", plan.kind}, {"boxItems", places}});
             boxes.push_back(Ref(boxPath, "ArticleBox"));
         }
         for (size_t a = 0; a < stage.articles.size(); ++a) {
-            const ArticleSpec& spec = stage.articles[a];
+            const ArticlePlan& plan = stage.articles[a];
             const std::string name = "Article" + std::to_string(a);
             const std::string path = stageName + "/" + name;
             Node& art = st.At(name);
-            const double y = spec.y - 0.3;  // clear of the tip line
-            art.Pos(Px(spec.x), Py(y));
+            const double y = plan.y - 0.3;  // clear of the tip line
+            art.Pos(Px(plan.x), Py(y));
             art.Add(Json{{"type", "BoxCollider2D"}, {"size", {kArticle, kArticle}}, {"offset", {0, 0}}, {"isTrigger", true}});
             art.Add(Json{{"type", "Animation"}, {"clip", kJumpClip}, {"clips", Json::array({kJumpClip})},
                          {"playAutomatically", false}});
             art.Add(Json{{"type", "ArticleItem"},
-                         {"articleType", spec.kind},
+                         {"articleType", plan.kind},
                          {"_SR", Ref(path + "/Picture", "SpriteRenderer")},
                          {"ani", Ref(path, "Animation")}});
-            art.At("Picture").Pos(Px(spec.x), Py(y)).Scale(0.5, 0.5).SpriteOnly(tex + kKindNames[spec.kind], 5);
+            art.At("Picture").Pos(Px(plan.x), Py(y)).Scale(0.5, 0.5).SpriteOnly(tex + kKindNames[plan.kind], 5);
             articles.push_back(Ref(path, "ArticleItem"));
-            turns.emplace_back(path, spec.turn);
+            turns.emplace_back(path, plan.turn);
         }
         st.Add(Json{{"type", "ClassificationLevel"}, {"levelId", stage.id}, {"articleBoxes", boxes}, {"articleItems", articles}});
         stages.push_back(Ref(stageName, "ClassificationLevel"));

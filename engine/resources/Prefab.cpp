@@ -119,9 +119,9 @@ private:
                 auto nested = cj.find("fields");
                 const bool hasNested = nested != cj.end() && nested->is_object();
                 JsonFieldReader reader(hasNested ? *nested : cj, ctx,
-                                       [this, ctx](RefBase& ref, const json& spec, bool (*accepts)(Object*)) {
-                                           PendingRef p{&ref, spec.value("ref", std::string()),
-                                                        spec.value("component", std::string()), accepts, ctx};
+                                       [this, ctx](RefBase& ref, const json& link, bool (*accepts)(Object*)) {
+                                           PendingRef p{&ref, link.value("ref", std::string()),
+                                                        link.value("component", std::string()), accepts, ctx};
                                            pending_.push_back(std::move(p));
                                        });
                 if (!hasNested) reader.IgnoreKey("type");
