@@ -36,6 +36,33 @@ void BrowPath(cairo_t* cr, const BrowGeo& g) {
     cairo_close_path(cr);
 }
 
+// A human nose's wings, nostrils and the soft crease under its tip: w is the
+// nose's half width, y its tip, line the colour of its drawn edges.
+void NoseWingsAndNostrils(cairo_t* cr, double w, double y, Rgba line) {
+    for (int side : {-1, 1}) {
+        cairo_save(cr);
+        cairo_scale(cr, side, 1);
+        cairo_new_path(cr);
+        cairo_move_to(cr, w * 0.55, y - 12);
+        cairo_curve_to(cr, w * 1.02, y - 14, w * 1.05, y + 6, w * 0.62, y + 10);
+        Stroke(cr, line, 2.6);
+        cairo_new_path(cr);
+        cairo_save(cr);
+        cairo_translate(cr, w * 0.36, y + 5);
+        cairo_rotate(cr, 0.25);
+        Ellipse(cr, 0, 0, 6.5, 3.6);
+        cairo_restore(cr);
+        Source(cr, Shade(line, -0.35));
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+    cairo_new_path(cr);
+    cairo_move_to(cr, -w * 0.2, y + 11);
+    cairo_curve_to(cr, -w * 0.1, y + 14, w * 0.1, y + 14, w * 0.2, y + 11);
+    Stroke(cr, WithAlpha(line, 0.6), 2);
+    cairo_new_path(cr);
+}
+
 }  // namespace
 
 Draw FaceArt::BrowNatural(int side) const {
@@ -216,28 +243,7 @@ Draw FaceArt::Nose() const {
         cairo_move_to(cr, -w * 0.32, s_.eyeY + 20);
         cairo_curve_to(cr, -w * 0.42, y - 70, -w * 0.55, y - 40, -w * 0.62, y - 16);
         Stroke(cr, WithAlpha(line, 0.32), 2.4);
-        for (int side : {-1, 1}) {
-            cairo_save(cr);
-            cairo_scale(cr, side, 1);
-            cairo_new_path(cr);
-            cairo_move_to(cr, w * 0.55, y - 12);
-            cairo_curve_to(cr, w * 1.02, y - 14, w * 1.05, y + 6, w * 0.62, y + 10);
-            Stroke(cr, line, 2.6);
-            cairo_new_path(cr);
-            cairo_save(cr);
-            cairo_translate(cr, w * 0.36, y + 5);
-            cairo_rotate(cr, 0.25);
-            Ellipse(cr, 0, 0, 6.5, 3.6);
-            cairo_restore(cr);
-            Source(cr, Shade(line, -0.35));
-            cairo_fill(cr);
-            cairo_restore(cr);
-        }
-        cairo_new_path(cr);
-        cairo_move_to(cr, -w * 0.2, y + 11);
-        cairo_curve_to(cr, -w * 0.1, y + 14, w * 0.1, y + 14, w * 0.2, y + 11);
-        Stroke(cr, WithAlpha(line, 0.6), 2);
-        cairo_new_path(cr);
+        NoseWingsAndNostrils(cr, w, y, line);
         Ellipse(cr, w * 0.12, y - 10, 6, 4);
         Source(cr, Hex(0xFFFFFF, 0.45));
         cairo_fill(cr);
@@ -262,28 +268,7 @@ Draw FaceArt::NoseMade(Look hl) const {
         Rgba shine = Mix(hl.main, f_.skinGlow, 0.5);
         Glow(cr, 2, y - 40, 5, 20, WithAlpha(shine, hl.main.a * 0.55));
         Glow(cr, w * 0.05, y - 8, w * 0.36, 8, WithAlpha(shine, hl.main.a * 0.7));
-        for (int side : {-1, 1}) {
-            cairo_save(cr);
-            cairo_scale(cr, side, 1);
-            cairo_new_path(cr);
-            cairo_move_to(cr, w * 0.55, y - 12);
-            cairo_curve_to(cr, w * 1.02, y - 14, w * 1.05, y + 6, w * 0.62, y + 10);
-            Stroke(cr, line, 2.6);
-            cairo_new_path(cr);
-            cairo_save(cr);
-            cairo_translate(cr, w * 0.36, y + 5);
-            cairo_rotate(cr, 0.25);
-            Ellipse(cr, 0, 0, 6.5, 3.6);
-            cairo_restore(cr);
-            Source(cr, Shade(line, -0.35));
-            cairo_fill(cr);
-            cairo_restore(cr);
-        }
-        cairo_new_path(cr);
-        cairo_move_to(cr, -w * 0.2, y + 11);
-        cairo_curve_to(cr, -w * 0.1, y + 14, w * 0.1, y + 14, w * 0.2, y + 11);
-        Stroke(cr, WithAlpha(line, 0.6), 2);
-        cairo_new_path(cr);
+        NoseWingsAndNostrils(cr, w, y, line);
         Sparkle(cr, w * 0.2, y - 14, 5, Hex(0xFFFFFF, 0.9));
     };
 }
