@@ -195,31 +195,6 @@ void TagByName(nlohmann::ordered_json& node, const std::string& prefix, const st
         for (auto& child : node["children"]) TagByName(child, prefix, tag);
 }
 
-void AddTipCanvas(Node& root, const std::string& key) {
-    using Json = nlohmann::ordered_json;
-    Node& canvas = root.At("TipCanvas").Layer("UI");
-    canvas.Add(Json{{"type", "RectTransform"}});
-    // Under the special-level screens, so the result screen covers it.
-    canvas.Add(Json{{"type", "Canvas"}, {"sortingOrder", -1}});
-    canvas.Add(Json{{"type", "CanvasScaler"},
-                    {"uiScaleMode", "ScaleWithScreenSize"},
-                    {"referenceResolution", {720, 1280}},
-                    {"matchWidthOrHeight", 0.5}});
-    Node& tip = canvas.At("Tip").Layer("UI");
-    tip.Add(Json{{"type", "RectTransform"},
-                 {"anchorMin", {0.5, 1.0}},
-                 {"anchorMax", {0.5, 1.0}},
-                 {"sizeDelta", {660, 80}},
-                 {"anchoredPosition", {0, -180}}});
-    tip.Add(Json{{"type", "Text"},
-                 {"text", ""},
-                 {"fontSize", 30},
-                 {"alignment", "MiddleCenter"},
-                 {"color", {0.55, 0.22, 0.38, 1.0}},
-                 {"raycastTarget", false}});
-    tip.Add(Json{{"type", "XLocalize"}, {"Key", key}});
-}
-
 void WriteDottedLineController(const Output& out) {
     using Json = nlohmann::ordered_json;
     auto colourCurves = [](double r, double g, double b, std::vector<std::pair<double, double>> alpha) {
@@ -323,7 +298,7 @@ void WriteBookCaseArt(const Output& out) {
         st.Add(Json{{"type", "BCLevel"}, {"LevelId", stage.id}, {"AllLatticeItem", rowList}});
         stages.push_back(Ref(stageName, "BCLevel"));
     }
-    AddTipCanvas(root, "BookCaseTip");
+    AddTipCanvas(root, "BookCaseTip", kSortingTip);
     Json sprites = Json::array();
     for (int c = 1; c <= 6; ++c) sprites.push_back(Json{{"BookColor", c}, {"sprite", tex + "Book" + std::to_string(c)}});
     root.Add(Json{{"type", "SpecialLevelBase"}});

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Picture.h"
+#include "TipCanvas.h"
 
 namespace salon::gen {
 
@@ -21,9 +22,9 @@ void RenderDottedOutline(const Output& out, const std::string& path, double w, d
 void RenderSortingWallpaper(const Output& out, const std::string& path, unsigned tint);
 // Gives every object whose name starts with `prefix` the tag, through the tree.
 void TagByName(nlohmann::ordered_json& node, const std::string& prefix, const std::string& tag);
-// A line of tip text just below the top bar, in the player's language.
-class Node;
-void AddTipCanvas(Node& root, const std::string& key);
+// The tip line just below the top bar; under the special-level screens, so
+// the result screen covers it.
+inline constexpr TipLine kSortingTip{-1, 660, 80, -180, 30};
 // Writes the outline controller (idempotent).
 void WriteDottedLineController(const Output& out);
 

@@ -13,6 +13,7 @@
 
 #include "Paint.h"
 #include "PrefabNode.h"
+#include "TipCanvas.h"
 
 namespace salon::gen {
 
@@ -324,30 +325,6 @@ void WriteStage(const Output& out, int number, const Stage& stage, const Placeme
     WritePrefab(out, "Prefab/SpecialLevel/BoxUp/" + name, root);
 }
 
-// The hint line under the top bar, in the player's language.
-void AddTip(Node& root, const std::string& key) {
-    Node& canvas = root.At("TipCanvas").Layer("UI");
-    canvas.Add(Json{{"type", "RectTransform"}});
-    canvas.Add(Json{{"type", "Canvas"}, {"sortingOrder", 1}});
-    canvas.Add(Json{{"type", "CanvasScaler"},
-                    {"uiScaleMode", "ScaleWithScreenSize"},
-                    {"referenceResolution", {720, 1280}},
-                    {"matchWidthOrHeight", 0.5}});
-    Node& tip = canvas.At("Tip").Layer("UI");
-    tip.Add(Json{{"type", "RectTransform"},
-                 {"anchorMin", {0.5, 1.0}},
-                 {"anchorMax", {0.5, 1.0}},
-                 {"sizeDelta", {660, 44}},
-                 {"anchoredPosition", {0, -152}}});
-    tip.Add(Json{{"type", "Text"},
-                 {"text", ""},
-                 {"fontSize", 26},
-                 {"alignment", "MiddleCenter"},
-                 {"color", {0.55, 0.22, 0.38, 1.0}},
-                 {"raycastTarget", false}});
-    tip.Add(Json{{"type", "XLocalize"}, {"Key", key}});
-}
-
 }  // namespace
 
 void WriteBoxUpArt(const Output& out) {
@@ -370,7 +347,8 @@ void WriteBoxUpArt(const Output& out) {
     root.Add(Json{{"type", "BoxUpInputListener"}});
     root.At("Table").Show("Texture/SpecialLevel/BoxUp/Table", table, -100).Pos(table.cx, Py(1.1) + table.cy);
     root.At("Level");
-    AddTip(root, "BoxUpTip");
+    // The hint line under the top bar.
+    AddTipCanvas(root, "BoxUpTip", {1, 660, 44, -152, 26});
     WritePrefab(out, "Prefab/SpecialLevel/BoxUp", root);
 }
 

@@ -251,7 +251,7 @@ void WriteClassificationArt(const Output& out) {
         st.Add(Json{{"type", "ClassificationLevel"}, {"levelId", stage.id}, {"articleBoxes", boxes}, {"articleItems", articles}});
         stages.push_back(Ref(stageName, "ClassificationLevel"));
     }
-    AddTipCanvas(root, "ClassificationTip");
+    AddTipCanvas(root, "ClassificationTip", kSortingTip);
     root.Add(Json{{"type", "SpecialLevelBase"}});
     root.Add(Json{{"type", "ClassificationManager"},
                   {"classLevel", stages},

@@ -12,6 +12,7 @@
 
 #include "Paint.h"
 #include "PrefabNode.h"
+#include "TipCanvas.h"
 
 namespace salon::gen {
 
@@ -430,28 +431,9 @@ void WriteTemplate(const Output& out) {
     root.At("DrawLine").Active(false).Add(LineJson(6, Hex(0xE9A6F0, 0.85), 0.12));
     for (const Stage& s : stages) BuildStage(root, s);
 
-    // The stage's tip, just below the top bar.
-    Node& canvas = root.At("TipCanvas").Layer("UI");
-    canvas.Add(Json{{"type", "RectTransform"}});
-    // Under the special-level screens, so the result screen covers it.
-    canvas.Add(Json{{"type", "Canvas"}, {"sortingOrder", -1}});
-    canvas.Add(Json{{"type", "CanvasScaler"},
-                    {"uiScaleMode", "ScaleWithScreenSize"},
-                    {"referenceResolution", {720, 1280}},
-                    {"matchWidthOrHeight", 0.5}});
-    Node& tip = canvas.At("Tip").Layer("UI");
-    tip.Add(Json{{"type", "RectTransform"},
-                 {"anchorMin", {0.5, 1.0}},
-                 {"anchorMax", {0.5, 1.0}},
-                 {"sizeDelta", {680, 60}},
-                 {"anchoredPosition", {0, -172}}});
-    tip.Add(Json{{"type", "Text"},
-                 {"text", ""},
-                 {"fontSize", 27},
-                 {"alignment", "MiddleCenter"},
-                 {"color", {0.55, 0.22, 0.38, 1.0}},
-                 {"raycastTarget", false}});
-    tip.Add(Json{{"type", "XLocalize"}, {"Key", "LineConnectionTip2"}});
+    // The stage's tip, just below the top bar; under the special-level
+    // screens, so the result screen covers it.
+    AddTipCanvas(root, "LineConnectionTip2", {-1, 680, 60, -172, 27});
     WritePrefab(out, "Prefab/SpecialLevel/LineConnection", root);
 }
 
