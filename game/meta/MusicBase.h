@@ -5,19 +5,17 @@
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/meta/StoredAudioChannel.h"
 
 namespace salon {
 
-class MusicBase : public engine::Component {
+class MusicBase : public StoredAudioChannel {
 public:
     static inline engine::Ref<MusicBase> instance;
 
-    float _Volume = 1.0f;
-    bool _isMute = false;
-    engine::Ref<engine::AudioSource> source;
+    MusicBase();
+
     std::shared_ptr<engine::AudioClip> GameBgm;
     std::shared_ptr<engine::AudioClip> HappyBgm;
     FIELDS(GameBgm, HappyBgm)
@@ -25,18 +23,9 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    // Reads the stored volume, applies it and answers it.
-    float Volume();
-    void SetVolume(float volume);
-    // Reads the stored mute switch, applies it and answers it.
-    bool isMute();
-    void SetIsMute(bool mute);
     void SetMusicVolum(float volume, bool mute);
     // Stops what plays and plays `clip` instead.
     void PlaySound(const std::shared_ptr<engine::AudioClip>& clip);
-
-private:
-    void Apply();
 };
 
 }  // namespace salon

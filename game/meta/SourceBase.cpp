@@ -1,58 +1,21 @@
 #include "game/meta/SourceBase.h"
 
-#include "engine/core/Scene.h"
-#include "engine/io/PlayerPrefs.h"
 #include "game/meta/SoundPrefs.h"
 
 namespace salon {
 
+SourceBase::SourceBase() : StoredAudioChannel(SoundPrefs::SoundVolume, SoundPrefs::SoundIsMute) {}
+
 void SourceBase::Start() {
     instance = this;
-    engine::DontDestroyOnLoad(gameObject());
-    source = GetComponent<engine::AudioSource>();
-    SetIsMute(false);
-    Volume();
-    isMute();
+    StartChannel();
 }
 
 void SourceBase::OnDestroy() {
     if (instance.get() == this) instance.reset();
 }
 
-void SourceBase::Apply() {
-    if (!source) return;
-    source->SetVolume(_Volume);
-    source->SetMute(_isMute);
-}
-
-float SourceBase::Volume() {
-    _Volume = SoundPrefs::ReadVolume(SoundPrefs::SoundVolume);
-    Apply();
-    return _Volume;
-}
-
-void SourceBase::SetVolume(float volume) {
-    _Volume = volume;
-    engine::PlayerPrefs::SetFloat(SoundPrefs::SoundVolume, _Volume);
-    Apply();
-}
-
-bool SourceBase::isMute() {
-    _isMute = SoundPrefs::ReadMute(SoundPrefs::SoundIsMute);
-    Apply();
-    return _isMute;
-}
-
-void SourceBase::SetIsMute(bool mute) {
-    _isMute = mute;
-    engine::PlayerPrefs::SetInt(SoundPrefs::SoundIsMute, mute ? 1 : 0);
-    Apply();
-}
-
-void SourceBase::SetSourceVolum(float volume, bool mute) {
-    SetVolume(volume);
-    SetIsMute(mute);
-}
+void SourceBase::SetSourceVolum(float volume, bool mute) { SetVolumeAndMute(volume, mute); }
 
 void SourceBase::PlaySound(const Clip& clip) {
     if (source) source->PlayOneShot(clip);

@@ -5,20 +5,18 @@
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/meta/StoredAudioChannel.h"
 
 namespace salon {
 
-class SourceBase : public engine::Component {
+class SourceBase : public StoredAudioChannel {
 public:
     using Clip = std::shared_ptr<engine::AudioClip>;
     static inline engine::Ref<SourceBase> instance;
 
-    engine::Ref<engine::AudioSource> source;
-    float _Volume = 1.0f;
-    bool _isMute = false;
+    SourceBase();
+
     Clip Winner, Shock, Sikaimianmo, Meibi, Tumomianbu, brush, Eyelash, talcumPowder, jigao, TearOffTheMask, Lipstick,
         FacialMask, AcneSquirting, eyebrowPencil, Shaver;
     FIELDS(Winner, Shock, Sikaimianmo, Meibi, Tumomianbu, brush, Eyelash, talcumPowder, jigao, TearOffTheMask,
@@ -27,10 +25,6 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    float Volume();
-    void SetVolume(float volume);
-    bool isMute();
-    void SetIsMute(bool mute);
     void SetSourceVolum(float volume, bool mute);
 
     // Plays `clip` once on top of whatever plays.
@@ -42,9 +36,6 @@ public:
     // false stops the effects; true plays the eyebrow pencil once unless
     // something is already playing.
     void PlayEyePencilSound(bool isTrue);
-
-private:
-    void Apply();
 };
 
 }  // namespace salon
