@@ -15,6 +15,7 @@
 
 #include "Paint.h"
 #include "PrefabNode.h"
+#include "UiTree.h"
 
 namespace salon::gen {
 
@@ -29,16 +30,6 @@ constexpr int kW = 780, kH = 900;
 
 // --- interface trees as prefab JSON ---
 
-Json Arr(double a, double b) { return Json::array({a, b}); }
-Json Colour(Rgba c) { return Json::array({c.r, c.g, c.b, c.a}); }
-Json RectAt(double ax, double ay, double x, double y, double w, double h) {
-    return Json{{"type", "RectTransform"}, {"anchorMin", Arr(ax, ay)}, {"anchorMax", Arr(ax, ay)},
-                {"pivot", Arr(0.5, 0.5)},  {"sizeDelta", Arr(w, h)},   {"anchoredPosition", Arr(x, y)}};
-}
-Json Stretch() {
-    return Json{{"type", "RectTransform"}, {"anchorMin", Arr(0, 0)}, {"anchorMax", Arr(1, 1)},
-                {"pivot", Arr(0.5, 0.5)},  {"sizeDelta", Arr(0, 0)},  {"anchoredPosition", Arr(0, 0)}};
-}
 Json Picture(const std::string& sprite, bool raycast = false) {
     Json j{{"type", "Image"}, {"raycastTarget", raycast}};
     if (!sprite.empty()) j["sprite"] = sprite;
@@ -48,17 +39,6 @@ Json Raw(const std::string& texture, bool raycast = false) {
     Json j{{"type", "RawImage"}, {"raycastTarget", raycast}};
     if (!texture.empty()) j["texture"] = texture;
     return j;
-}
-Json Obj(const std::string& name, Json components, Json children = Json::array(), bool active = true) {
-    Json j{{"name", name}, {"active", active}, {"layer", "Default"}, {"components", std::move(components)}};
-    if (!children.empty()) j["children"] = std::move(children);
-    return j;
-}
-Json RefTo(const std::string& path, const std::string& component) {
-    return Json{{"ref", path}, {"component", component}};
-}
-void WriteTree(const Output& out, const std::string& path, const Json& root) {
-    out.WriteText(path + ".prefab", root.dump(1, '\t') + "\n");
 }
 
 // --- the drawings ---
@@ -187,7 +167,7 @@ void WriteDrawing(const Output& out, int number, const Drawing& d) {
     Json lines = Json::array(), tips = Json::array(), shows = Json::array();
     children.push_back(Obj("Base", Json::array({RectAt(0.5, 0.5, 0, 0, kW, kH), Picture(folder + "Base")}),
                            Json::array(), false));
-    shows.push_back(RefTo("Base", "Image"));
+    shows.push_back(Ref("Base", "Image"));
     for (size_t i = 0; i < d.lines.size(); ++i) {
         const Line& line = d.lines[i];
         const std::string n = std::to_string(i + 1);
@@ -218,19 +198,19 @@ void WriteDrawing(const Output& out, int number, const Drawing& d) {
         });
         children.push_back(Obj("Show" + n, Json::array({RectAt(0.5, 0.5, 0, 0, kW, kH), Picture(folder + "Show" + n)}),
                                Json::array(), false));
-        shows.push_back(RefTo("Show" + n, "Image"));
+        shows.push_back(Ref("Show" + n, "Image"));
     }
     for (size_t i = 0; i < d.lines.size(); ++i) {
         const std::string n = std::to_string(i + 1);
         children.push_back(Obj("Tip" + n, Json::array({RectAt(0.5, 0.5, 0, 0, kW, kH), Raw(folder + "Tip" + n)}),
                                Json::array(), false));
-        tips.push_back(RefTo("Tip" + n, "RawImage"));
+        tips.push_back(Ref("Tip" + n, "RawImage"));
     }
     for (size_t i = 0; i < d.lines.size(); ++i) {
         const std::string n = std::to_string(i + 1);
         children.push_back(Obj("Line" + n, Json::array({RectAt(0.5, 0.5, 0, 0, kW, kH), Raw(folder + "Line" + n)}),
                                Json::array(), false));
-        lines.push_back(RefTo("Line" + n, "RawImage"));
+        lines.push_back(Ref("Line" + n, "RawImage"));
     }
     Json root = Obj("JustDrawLevel" + std::to_string(number),
                     Json::array({RectAt(0.5, 0.5, 0, 0, kW, kH),
@@ -277,24 +257,18 @@ void WriteTemplate(const Output& out) {
     Json pen = Obj("Pen", Json::array({RectAt(0.5, 0.5, -10000, -10000, 64, 64), Picture(kTex + "Pen")}));
     Json area = Obj("DrawArea", Json::array({Stretch(), Raw("", true),
                                              Json{{"type", "JustDrawLineTool"},
-                                                  {"targetRawImage", RefTo("Canvas/DrawArea", "RawImage")},
-                                                  {"mouseImage", RefTo("Canvas/DrawArea/Pen", "Image")},
+                                                  {"targetRawImage", Ref("Canvas/DrawArea", "RawImage")},
+                                                  {"mouseImage", Ref("Canvas/DrawArea/Pen", "Image")},
                                                   {"drawingRoot", Json{{"ref", "Canvas/Drawing"}}}}}),
                     Json::array({pen}));
     Json canvas = Obj("Canvas",
-                      Json::array({Stretch(),
-                                   Json{{"type", "Canvas"}, {"renderMode", "ScreenSpaceCamera"}, {"planeDistance", 5.0}},
-                                   Json{{"type", "CanvasScaler"},
-                                        {"uiScaleMode", "ScaleWithScreenSize"},
-                                        {"referenceResolution", Arr(720, 1280)},
-                                        {"matchWidthOrHeight", 0.5}},
-                                   Json{{"type", "GraphicRaycaster"}}}),
+                      ScreenCanvasComponents(),
                       Json::array({Obj("Backdrop", Json::array({Stretch(), Raw(kTex + "Paper")})), task,
                                    Obj("Drawing", Json::array({RectAt(0.5, 0.5, 0, 0, kW, kH)})), area}));
     Json root = Obj("JustDraw",
                     Json::array({Json{{"type", "SpecialLevelBase"}},
                                  Json{{"type", "JustDrawManager"},
-                                      {"canvas", RefTo("Canvas", "Canvas")},
+                                      {"canvas", Ref("Canvas", "Canvas")},
                                       {"LevelID", 1},
                                       {"levelCount", static_cast<int>(Drawings().size())},
                                       {"levelParent", Json{{"ref", "Canvas/Drawing"}}},

@@ -12,6 +12,7 @@
 
 #include "Paint.h"
 #include "PrefabNode.h"
+#include "UiTree.h"
 
 namespace salon::gen {
 
@@ -29,17 +30,6 @@ constexpr int kItem = 128;  // item pictures, pixels
 
 // --- interface trees as prefab JSON ---
 
-Json Arr(double a, double b) { return Json::array({a, b}); }
-Json Colour(Rgba c) { return Json::array({c.r, c.g, c.b, c.a}); }
-
-Json RectAt(double ax, double ay, double x, double y, double w, double h) {
-    return Json{{"type", "RectTransform"}, {"anchorMin", Arr(ax, ay)}, {"anchorMax", Arr(ax, ay)},
-                {"pivot", Arr(0.5, 0.5)},  {"sizeDelta", Arr(w, h)},   {"anchoredPosition", Arr(x, y)}};
-}
-Json Stretch() {
-    return Json{{"type", "RectTransform"}, {"anchorMin", Arr(0, 0)}, {"anchorMax", Arr(1, 1)},
-                {"pivot", Arr(0.5, 0.5)},  {"sizeDelta", Arr(0, 0)},  {"anchoredPosition", Arr(0, 0)}};
-}
 Json Picture(const std::string& sprite, bool raycast = false, Rgba color = {1, 1, 1, 1}) {
     Json j{{"type", "Image"}, {"color", Colour(color)}, {"raycastTarget", raycast}};
     if (!sprite.empty()) j["sprite"] = sprite;
@@ -56,14 +46,6 @@ Json Label(const std::string& key, int size, Rgba color) {
                              {"color", Colour(color)},
                              {"raycastTarget", false}},
                         Json{{"type", "XLocalize"}, {"Key", key}}});
-}
-Json Obj(const std::string& name, Json components, Json children = Json::array(), bool active = true) {
-    Json j{{"name", name}, {"active", active}, {"layer", "Default"}, {"components", std::move(components)}};
-    if (!children.empty()) j["children"] = std::move(children);
-    return j;
-}
-void WriteTree(const Output& out, const std::string& path, const Json& root) {
-    out.WriteText(path + ".prefab", root.dump(1, '\t') + "\n");
 }
 
 // --- drawing helpers ---
@@ -490,13 +472,7 @@ void WriteTemplate(const Output& out) {
                                                 {"barParent", Json{{"ref", "Canvas/TaskBar"}, {"component", "RectTransform"}}},
                                                 {"arriveSound", "Sound/PickOnArrive"}}}));
     Json canvas = Obj("Canvas",
-                      Json::array({Stretch(),
-                                   Json{{"type", "Canvas"}, {"renderMode", "ScreenSpaceCamera"}, {"planeDistance", 5.0}},
-                                   Json{{"type", "CanvasScaler"},
-                                        {"uiScaleMode", "ScaleWithScreenSize"},
-                                        {"referenceResolution", Arr(720, 1280)},
-                                        {"matchWidthOrHeight", 0.5}},
-                                   Json{{"type", "GraphicRaycaster"}}}),
+                      ScreenCanvasComponents(),
                       Json::array({Obj("Backdrop", Json::array({Stretch(), Flat(kTex + "Backdrop")})), task,
                                    Obj("Level", Json::array({RectAt(0.5, 0.5, 0, 90, kSceneW, kSceneH)})), bar, tip}));
     Json root = Obj("PickOn",
