@@ -27,12 +27,7 @@ class CorrectTest : public ToolTest {
 protected:
     void SetUp() override {
         ToolTest::SetUp();
-        GameObject::Create("Vibration")->AddComponent<VibrationController>();
-        Haptics::ResetCount();
-    }
-    void TearDown() override {
-        VibrationController::instance = nullptr;
-        ToolTest::TearDown();
+        MakeVibration();
     }
 
     // The game's face of that type, its own level runtime (with the face's

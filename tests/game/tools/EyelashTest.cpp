@@ -26,14 +26,8 @@ class EyelashTest : public ToolTest {
 protected:
     void SetUp() override {
         ToolTest::SetUp();
-        GameObject::Create("Vibration")->AddComponent<VibrationController>();
-        Haptics::ResetCount();
+        MakeVibration();
         MakeSounds();
-    }
-    void TearDown() override {
-        VibrationController::instance = nullptr;
-        SourceBase::instance = nullptr;
-        ToolTest::TearDown();
     }
 
     void UseFace(FaceType type) { ASSERT_NE(UseGameFace(type), nullptr); }

@@ -30,37 +30,17 @@ protected:
     void SetUp() override {
         ToolTest::SetUp();
         RegisterFaceLiftTypes();
-        GameObject* vibration = GameObject::Create("Vibration");
-        vibration->AddComponent<VibrationController>();
-        Haptics::ResetCount();
-    }
-    void TearDown() override {
-        VibrationController::instance = nullptr;
-        ToolTest::TearDown();
+        MakeVibration();
     }
 
     void UseFace(FaceType type) { ASSERT_NE(UseGameFace(type), nullptr); }
     // The tool of that kind from its template, set up as the level sets it up.
     FaceLift* MakeKind(ToolMode mode, int toolId = 0, bool endToNext = true, bool sameTypeEnd = false) {
-        FaceLift* tool = MakeFromTemplate<FaceLift>(mode, toolId);
-        if (!tool) return nullptr;
-        tool->EndToNext = endToNext;
-        tool->SameTypeEnd = sameTypeEnd;
-        return tool;
+        return MakeFromTemplate<FaceLift>(mode, toolId, endToNext, sameTypeEnd);
     }
     void ShowTool(ToolManager* tool) { ShowAndSettle(tool); }
     // Drags the tool toward `world` until it is there or it snaps on.
     void DragTo(ToolManager* tool, Vector3 world, int maxSteps = 400) { DragToolTo(tool, world, 0.02f, 20.0f, maxSteps); }
-    // Finger movement while the tool is held on its spot.
-    void Wiggle(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            finger.x += (i % 2 == 0) ? 6.0f : -6.0f;
-            Move(kMouse, finger);
-        }
-    }
-    void Hold(int frames) {
-        for (int i = 0; i < frames; ++i) Move(kMouse, finger);
-    }
     // Works the tool on its spot (rubbing for the clip, holding for the
     // others) until it has ended; whether it did.
     bool WorkUntilEnd(FaceLift* tool, int maxFrames = 600) {
@@ -71,17 +51,6 @@ protected:
                 Hold(1);
         }
         return tool->finished();
-    }
-
-    ToolImageScript* Icon(ToolMode mode, int done, int total) {
-        GameObject* go = GameObject::Create("Icon");
-        auto* icon = go->AddComponent<ToolImageScript>();
-        icon->mode = mode;
-        icon->txt_Schedule = GameObject::Create("Text", go->transform())->AddComponent<engine::Text>();
-        icon->OKObj = GameObject::Create("OK", go->transform());
-        icon->AddSchedule(done, total);
-        gm->toolImages.push_back(icon);
-        return icon;
     }
 
 public:

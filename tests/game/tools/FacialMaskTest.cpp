@@ -22,7 +22,7 @@
 #include "game/core/FaceSpritePath.h"
 #include "game/tools/FacialMask.h"
 #include "game/tools/TextureProgress.h"
-#include "game/tools/ToolTestSupport.h"
+#include "game/tools/PaintingToolTestSupport.h"
 
 namespace salon::testing {
 namespace {
@@ -36,93 +36,19 @@ using engine::Vector3;
 const std::set<std::string> kPaintingKinds = {"FacialMask", "Blush", "Foundation", "HighLight", "EyeShadow", "Eyeliner", "EyebrowPencil", "Lipstick",
                                                "BlackheadSticker"};
 
-class FacialMaskTest : public ToolTest {
+class FacialMaskTest : public PaintingToolTest {
 protected:
     void SetUp() override {
-        ToolTest::SetUp();
+        PaintingToolTest::SetUp();
         RegisterFacialMaskTypes();
-    }
-    void TearDown() override {
-        if (realFace_) engine::DestroyImmediate(realFace_);
-        SourceBase::instance = nullptr;
-        ToolTest::TearDown();
-    }
-
-    LevelItem* UseFace(FaceType type) {
-        if (realFace_) engine::DestroyImmediate(realFace_);
-        const std::string name = engine::EnumName(type);
-        auto prefab = engine::Resources::Load<GameObject>("Prefab/Face/" + name);
-        EXPECT_TRUE(prefab) << name;
-        if (!prefab) return nullptr;
-        realFace_ = engine::Instantiate(prefab.get());
-        faceLevel_ = realFace_->GetComponent<LevelItem>();
-        gm->faceType = type;
-        gm->currentLevel = faceLevel_;
-        faceLevel_->eyes = eyes;
-        return faceLevel_;
     }
 
     // The level makes the tool from its template as a catalogue record says
     // (the make-up levels give 0.6 and move on with the next-tool button).
     FacialMask* MakeMask(ToolMode mode, int toolId = 0, float schedule = 0.6f) {
-        _levelData record;
-        record.levelId = 2;
-        record.faceType = gm->faceType;
-        ToolInfo info;
-        info.mode = mode;
-        info.toolId = toolId;
-        info.EndToNext = true;
-        info.CompleteSchedule = schedule;
-        record.tools.push_back(info);
-        faceLevel_->InitTool(record);
-        GameObject* made = faceLevel_->_levelData.tools[0].Prefabs.get();
-        EXPECT_NE(made, nullptr);
-        return made ? made->GetComponent<FacialMask>() : nullptr;
+        return MakeByLevel<FacialMask>(mode, toolId, schedule, 2);
     }
-
-    void Show(ToolManager* tool) {
-        tool->gameObject()->SetActive(true);
-        for (int i = 0; i < 200 && tool->EnableMove; ++i) Frames(1);
-        Frames(26);
-    }
-
-    Vector3 Tip(ToolManager* tool) const { return tool->ToolTrans->position(); }
-    void Press() { Down(kFinger, finger_); }
-    void Release() { Up(kFinger, finger_); }
-    void Hold(int frames) {
-        for (int i = 0; i < frames; ++i) Move(kFinger, finger_);
-    }
-
-    // With the finger held, drags the tool until its tip is at `world`, one
-    // frame per pointer step of at most `stepPixels`.
-    void DragTipTo(ToolManager* tool, Vector2 world, float stepPixels, const std::function<bool()>& stop = {}) {
-        for (int guard = 0; guard < 400; ++guard) {
-            if (stop && stop()) return;
-            const Vector3 tip = Tip(tool);
-            Vector2 d{(world.x - tip.x) * 100.0f, (world.y - tip.y) * 100.0f};
-            const float length = d.magnitude();
-            if (length < 1.5f) return;
-            if (length > stepPixels) d = d * (stepPixels / length);
-            finger_ = finger_ + d;
-            Move(kFinger, finger_);
-            Hold(holdPerStep_);
-        }
-    }
-
-    // Strokes the shown picture row by row until `done` or `passes` sweeps.
-    void Sweep(ToolManager* tool, GameObject* book, float rowStep, float columnStep, int passes,
-               const std::function<bool()>& done) {
-        const engine::Bounds b = book->GetComponent<engine::SpriteRenderer>()->bounds();
-        const Vector3 lo = b.min(), hi = b.max();
-        for (int pass = 0; pass < passes && !done(); ++pass) {
-            bool right = true;
-            for (float y = lo.y + rowStep / 2; y < hi.y && !done(); y += rowStep) {
-                DragTipTo(tool, {right ? lo.x + 0.02f : hi.x - 0.02f, y}, 100.0f, done);
-                DragTipTo(tool, {right ? hi.x - 0.02f : lo.x + 0.02f, y}, columnStep * 100.0f, done);
-                right = !right;
-            }
-        }
-    }
+    void Show(ToolManager* tool) { ShowAndSettle(tool); }
 
     // Strokes until the tool is done, with the footprint's own reach.
     void PaintUntilDone(FacialMask* mask) {
@@ -173,10 +99,6 @@ protected:
         return n;
     }
 
-    Vector2 finger_{360, 640};
-    int holdPerStep_ = 0;  // frames the finger rests at each step (a shooting brush's shot)
-    GameObject* realFace_ = nullptr;
-    LevelItem* faceLevel_ = nullptr;
 };
 
 // --- the facial mask ---
@@ -303,7 +225,7 @@ TEST_F(FacialMaskTest, EachBrushPaintsItsOwnLayerAndEndsAtItsKindsShare) {
 
         float shareBefore = 0.0f;
         // A brush that works in shots is stroked at the pace of its shots.
-        holdPerStep_ = mask->isShoot ? int(std::lround(mask->time / frameTime)) : 0;
+        holdPerStep = mask->isShoot ? int(std::lround(mask->time / frameTime)) : 0;
         Press();
         const float reach = mask->modelPattern ? mask->modelPattern->height() / 100.0f : 0.1f;
         const float scale = std::fabs(mask->Book->transform()->lossyScale().y);
@@ -312,7 +234,7 @@ TEST_F(FacialMaskTest, EachBrushPaintsItsOwnLayerAndEndsAtItsKindsShare) {
             return mask->isComplete;
         });
         Release();
-        holdPerStep_ = 0;
+        holdPerStep = 0;
         ASSERT_TRUE(mask->isComplete) << mask->currentFilling << " of " << mask->AllFilling << " dress " << mask->ShowDressUpUI << " ani " << mask->isPlayAni << " book "
                                       << mask->Book->GetComponent<engine::SpriteRenderer>()->bounds().size().x;
         EXPECT_GE(mask->currentFilling / mask->AllFilling, c.target - 1e-3f);

@@ -16,7 +16,7 @@
 #include "game/core/FaceSpritePath.h"
 #include "game/meta/VibrationController.h"
 #include "game/tools/LiquidFoundation.h"
-#include "game/tools/ToolTestSupport.h"
+#include "game/tools/LevelToolTestSupport.h"
 
 namespace salon::testing {
 namespace {
@@ -26,32 +26,11 @@ using engine::Transform;
 using engine::Vector2;
 using engine::Vector3;
 
-class LiquidFoundationTest : public ToolTest {
+class LiquidFoundationTest : public LevelToolTest {
 protected:
     void SetUp() override {
-        ToolTest::SetUp();
-        GameObject::Create("Vibration")->AddComponent<VibrationController>();
-        Haptics::ResetCount();
-    }
-    void TearDown() override {
-        if (realFace_) engine::DestroyImmediate(realFace_);
-        VibrationController::instance = nullptr;
-        SourceBase::instance = nullptr;
-        ToolTest::TearDown();
-    }
-
-    // The game's face of that type, with its level runtime.
-    LevelItem* UseFace(FaceType type) {
-        if (realFace_) engine::DestroyImmediate(realFace_);
-        auto prefab = engine::Resources::Load<GameObject>("Prefab/Face/" + std::string(engine::EnumName(type)));
-        EXPECT_TRUE(prefab);
-        if (!prefab) return nullptr;
-        realFace_ = engine::Instantiate(prefab.get());
-        faceLevel_ = realFace_->GetComponent<LevelItem>();
-        gm->faceType = type;
-        gm->currentLevel = faceLevel_;
-        faceLevel_->eyes = eyes;
-        return faceLevel_;
+        LevelToolTest::SetUp();
+        MakeVibration();
     }
 
     // The level makes the tool of that kind from the foundation's template
@@ -73,23 +52,15 @@ protected:
             }
             variant_ = prefab;
         }
-        _levelData record;
-        record.levelId = 3;
-        record.faceType = gm->faceType;
-        ToolInfo info;
-        info.mode = ToolMode::LiquidFoundation;
-        info.EndToNext = true;
-        record.tools.push_back(info);
-        faceLevel_->InitTool(record);
-        GameObject* made = faceLevel_->_levelData.tools[0].Prefabs.get();
-        EXPECT_NE(made, nullptr);
+        // The record's own share for the end.
+        LiquidFoundation* made = MakeByLevel<LiquidFoundation>(ToolMode::LiquidFoundation, 0, ToolInfo().CompleteSchedule, 3);
         if (variant_) {
             variant_->GetComponent<LiquidFoundation>()->mode = ToolMode::LiquidFoundation;
             if (rub)
                 variant_->transform()->Find("Hands")->gameObject()->GetComponent<engine::Animator>()->runtimeAnimatorController =
                     rub;
         }
-        return made ? made->GetComponent<LiquidFoundation>() : nullptr;
+        return made;
     }
 
     void Sounds() {
@@ -97,17 +68,13 @@ protected:
         sounds->jigao = engine::AudioClip::Silence("jigao", 0.1f);
     }
 
-    void Show(ToolManager* tool) {
-        tool->gameObject()->SetActive(true);
-        for (int i = 0; i < 200 && tool->EnableMove; ++i) Frames(1);
-        Frames(26);  // the pause before the finger is followed
-    }
+    void Show(ToolManager* tool) { ShowAndSettle(tool); }
 
     // Puts the finger on the tool and drags it toward `world` in short steps
     // until a spot takes it. The finger stays down.
     void DragTo(ToolManager* tool, Vector3 world) {
-        pointer_ = ScreenOf(tool->transform()->position());
-        Down(kMouse, pointer_);
+        finger = ScreenOf(tool->transform()->position());
+        Down(kMouse, finger);
         for (int i = 0; i < 600 && !tool->isDrag; ++i) {
             Vector3 gap = world - tool->transform()->position();
             gap.z = 0.0f;
@@ -116,39 +83,20 @@ protected:
             const float len = step.magnitude();
             if (len > 20.0f) step = step * (20.0f / len);
             if (len < 1.5f) step = {0, 0};
-            pointer_ = pointer_ + step;
-            Move(kMouse, pointer_);
+            finger = finger + step;
+            Move(kMouse, finger);
         }
     }
-    void Hold(int frames) {
-        for (int i = 0; i < frames; ++i) Move(kMouse, pointer_);
-    }
-    void Lift() { Up(kMouse, pointer_); }
+    void Lift() { LiftFinger(); }
 
-    ToolImageScript* Icon() {
-        GameObject* go = GameObject::Create("Icon");
-        auto* icon = go->AddComponent<ToolImageScript>();
-        icon->mode = ToolMode::LiquidFoundation;
-        icon->txt_Schedule = GameObject::Create("Text", go->transform())->AddComponent<engine::Text>();
-        icon->OKObj = GameObject::Create("OK", go->transform());
-        icon->AddSchedule(0, 1);
-        gm->toolImages.push_back(icon);
-        return icon;
-    }
-    static std::string Progress(const ToolImageScript* icon) {
-        if (icon->OKObj->activeSelf()) return "tick";
-        return icon->txt_Schedule->text;
-    }
+    ToolImageScript* Icon() { return ToolTest::Icon(ToolMode::LiquidFoundation, 0, 1); }
     static float LookAlpha(const LiquidFoundation* tool) {
         for (const auto& r : tool->SmudgeSprite)
             if (r) return r->color.a;
         return -1.0f;
     }
 
-    GameObject* realFace_ = nullptr;
-    LevelItem* faceLevel_ = nullptr;
     std::shared_ptr<GameObject> variant_;
-    Vector2 pointer_{};
 };
 
 // --- dabbing and rubbing ---
@@ -241,8 +189,8 @@ TEST_F(LiquidFoundationTest, EachSpotIsDabbedThenTheHandsRubTheLookInWhileHeldAn
         EXPECT_FLOAT_EQ(LookAlpha(tool), 0.0f);
 
         // The look comes in only while the finger is held: 3 s of holding.
-        pointer_ = {360, 640};
-        Down(kMouse, pointer_);
+        finger = {360, 640};
+        Down(kMouse, finger);
         Hold(74);  // 1.5 s
         const float half = LookAlpha(tool);
         EXPECT_NEAR(half, 0.5f, 0.03f);
@@ -250,7 +198,7 @@ TEST_F(LiquidFoundationTest, EachSpotIsDabbedThenTheHandsRubTheLookInWhileHeldAn
         Frames(50);
         EXPECT_FLOAT_EQ(LookAlpha(tool), half);
         EXPECT_FALSE(tool->finished());
-        Down(kMouse, pointer_);
+        Down(kMouse, finger);
         Hold(80);
         Lift();
         ASSERT_TRUE(tool->finished());
@@ -261,7 +209,7 @@ TEST_F(LiquidFoundationTest, EachSpotIsDabbedThenTheHandsRubTheLookInWhileHeldAn
         EXPECT_EQ(Progress(icon), "tick");
 
         // Held on afterwards it reports nothing more.
-        Down(kMouse, pointer_);
+        Down(kMouse, finger);
         Hold(100);
         Lift();
         EXPECT_EQ(screens->nextBtnShown, 1);
@@ -360,8 +308,8 @@ TEST_F(LiquidFoundationTest, AFaceWithoutDabSpotsIsRubbedAtOnceAndEndsOnceEvenWh
     Show(tool);
     Frames(30);
     ASSERT_TRUE(tool->isRub);
-    pointer_ = {360, 640};
-    Down(kMouse, pointer_);
+    finger = {360, 640};
+    Down(kMouse, finger);
     Hold(50);
     Lift();
     // Put away halfway and shown again, it rubs on from where it was.
@@ -373,7 +321,7 @@ TEST_F(LiquidFoundationTest, AFaceWithoutDabSpotsIsRubbedAtOnceAndEndsOnceEvenWh
     Frames(60);
     ASSERT_TRUE(tool->isRub);
     EXPECT_FLOAT_EQ(tool->Rubbed(), rubbed);
-    Down(kMouse, pointer_);
+    Down(kMouse, finger);
     Hold(110);
     Lift();
     EXPECT_TRUE(tool->finished());

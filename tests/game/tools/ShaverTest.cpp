@@ -30,7 +30,7 @@
 #include "game/tools/FacialMask.h"
 #include "game/tools/Shaver.h"
 #include "game/tools/TextureProgress.h"
-#include "game/tools/ToolTestSupport.h"
+#include "game/tools/PaintingToolTestSupport.h"
 
 namespace salon::testing {
 namespace {
@@ -40,36 +40,12 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 
-class ShaverTest : public ToolTest {
+class ShaverTest : public PaintingToolTest {
 protected:
     void SetUp() override {
-        ToolTest::SetUp();
+        PaintingToolTest::SetUp();
         RegisterShaverTypes();
         RegisterFacialMaskTypes();
-        Haptics::ResetCount();
-    }
-    void TearDown() override {
-        // The pictures are shared for the whole run: whatever a test left
-        // halfway is put back, as leaving the level does.
-        if (realFace_) engine::DestroyImmediate(realFace_);
-        VibrationController::instance = nullptr;
-        SourceBase::instance = nullptr;
-        ToolTest::TearDown();
-    }
-
-    // The game's face of that type, with its level runtime as the level
-    // being played.
-    LevelItem* UseFace(FaceType type) {
-        const std::string name = engine::EnumName(type);
-        auto prefab = engine::Resources::Load<GameObject>("Prefab/Face/" + name);
-        EXPECT_TRUE(prefab) << name;
-        if (!prefab) return nullptr;
-        realFace_ = engine::Instantiate(prefab.get());
-        faceLevel_ = realFace_->GetComponent<LevelItem>();
-        gm->faceType = type;
-        gm->currentLevel = faceLevel_;
-        faceLevel_->eyes = eyes;
-        return faceLevel_;
     }
 
     // The level makes the tool from its template as the catalogue's record
@@ -77,67 +53,11 @@ protected:
     // button); the tool waits hidden for its step.
     template <class T>
     T* MakeTool(ToolMode mode, int toolId = 0, float schedule = 0.7f) {
-        _levelData record;
-        record.levelId = 1;
-        record.faceType = gm->faceType;
-        ToolInfo info;
-        info.mode = mode;
-        info.toolId = toolId;
-        info.EndToNext = true;
-        info.CompleteSchedule = schedule;
-        record.tools.push_back(info);
-        faceLevel_->InitTool(record);
-        GameObject* made = faceLevel_->_levelData.tools[0].Prefabs.get();
-        EXPECT_NE(made, nullptr);
-        return made ? made->GetComponent<T>() : nullptr;
+        return MakeByLevel<T>(mode, toolId, schedule, 1);
     }
 
     // Shows the tool at its step and waits until it follows the finger.
-    void Show(ToolManager* tool) {
-        tool->gameObject()->SetActive(true);
-        for (int i = 0; i < 200 && tool->EnableMove; ++i) Frames(1);
-        Frames(26);
-    }
-
-    Vector3 Tip(ToolManager* tool) const { return tool->ToolTrans->position(); }
-
-    void Press() { Down(kFinger, finger_); }
-    void Release() { Up(kFinger, finger_); }
-    void Hold(int frames) {
-        for (int i = 0; i < frames; ++i) Move(kFinger, finger_);
-    }
-
-    // With the finger held, drags the tool until its tip is at `world`: a
-    // pointer step of p pixels moves the tool p / 100 world units. Each
-    // step is one frame (one stamp). Stops early once `stop` holds.
-    void DragTipTo(ToolManager* tool, Vector2 world, float stepPixels, const std::function<bool()>& stop = {}) {
-        for (int guard = 0; guard < 400; ++guard) {
-            if (stop && stop()) return;
-            const Vector3 tip = Tip(tool);
-            Vector2 d{(world.x - tip.x) * 100.0f, (world.y - tip.y) * 100.0f};
-            const float length = d.magnitude();
-            if (length < 1.5f) return;
-            if (length > stepPixels) d = d * (stepPixels / length);
-            finger_ = finger_ + d;
-            Move(kFinger, finger_);
-        }
-    }
-
-    // Works the shown picture of `book` row by row, back and forth, with
-    // the finger held, until `done` holds or `passes` sweeps are over.
-    void Sweep(ToolManager* tool, GameObject* book, float rowStep, float columnStep, int passes,
-               const std::function<bool()>& done) {
-        const engine::Bounds b = book->GetComponent<engine::SpriteRenderer>()->bounds();
-        const Vector3 lo = b.min(), hi = b.max();
-        for (int pass = 0; pass < passes && !done(); ++pass) {
-            bool right = true;
-            for (float y = lo.y + rowStep / 2; y < hi.y && !done(); y += rowStep) {
-                DragTipTo(tool, {right ? lo.x + 0.02f : hi.x - 0.02f, y}, 100.0f, done);
-                DragTipTo(tool, {right ? hi.x - 0.02f : lo.x + 0.02f, y}, columnStep * 100.0f, done);
-                right = !right;
-            }
-        }
-    }
+    void Show(ToolManager* tool) { ShowAndSettle(tool); }
 
     // The world point of the opaque texel nearest the middle of the shaver's
     // picture (the stubble is thin strands on a clear ground).
@@ -191,16 +111,8 @@ protected:
         return true;
     }
 
-    VibrationController* MakeVibration() {
-        GameObject* go = GameObject::Create("Vibration");
-        auto* v = go->AddComponent<VibrationController>();
-        v->vibrate = true;
-        return v;
-    }
-
-    Vector2 finger_{360, 640};
-    GameObject* realFace_ = nullptr;
-    LevelItem* faceLevel_ = nullptr;
+    // The vibration on, whatever the player's setting says.
+    void VibrationOn() { MakeVibration()->vibrate = true; }
 };
 
 // --- the shaver ---
@@ -257,7 +169,7 @@ TEST_F(ShaverTest, ShaverClearsTheTexelsUnderItsBladeAndLeavesTheRest) {
 TEST_F(ShaverTest, ShaverCompletesAtTheThresholdRestoresHidesAndReportsOnce) {
     ASSERT_TRUE(UseFace(FaceType::KoreaGirlFace));
     MakeSounds();
-    MakeVibration();
+    VibrationOn();
     Shaver* shaver = MakeTool<Shaver>(ToolMode::Shaver);
     ASSERT_NE(shaver, nullptr);
     ASSERT_TRUE(shaver->main_tex);
@@ -344,7 +256,7 @@ TEST_F(ShaverTest, OnlyTheShaverKindHumsAndBuzzesWhileItIsOut) {
         SCOPED_TRACE(engine::EnumName(c.mode));
         ASSERT_TRUE(UseFace(FaceType::KoreaGirlFace));
         MakeSounds();
-        MakeVibration();
+        VibrationOn();
         Haptics::ResetCount();
         const int humsBefore = Played("Shaver");
         Shaver* tool = MakeTool<Shaver>(c.mode);

@@ -29,90 +29,26 @@ protected:
     void SetUp() override {
         ToolTest::SetUp();
         RegisterSqueezeNeedleTypes();
-        GameObject* vibration = GameObject::Create("Vibration");
-        vibration->AddComponent<VibrationController>();
-        Haptics::ResetCount();
+        MakeVibration();
         sounds = MakeSounds();
         sounds->AcneSquirting = engine::AudioClip::Silence("AcneSquirting", 0.1f);
     }
-    void TearDown() override {
-        VibrationController::instance = nullptr;
-        SourceBase::instance = nullptr;
-        ToolTest::TearDown();
-    }
 
-    // The game's face of that type takes the place of the fixture's face.
-    void UseFace(FaceType type) {
-        auto prefab = engine::Resources::TryLoad<GameObject>("Prefab/Face/" + std::string(engine::EnumName(type)));
-        ASSERT_TRUE(prefab);
-        GameObject* made = engine::Instantiate(prefab.get());
-        ASSERT_NE(made, nullptr);
-        rig = made->GetComponent<FaceSpritePath>();
-        ASSERT_NE(rig, nullptr);
-        rig->face = type;
-        face = made;
-        level->faceSpritePath = rig;
-        level->faceType = type;
-        gm->faceType = type;
-    }
-
+    void UseFace(FaceType type) { ASSERT_NE(UseGameFace(type), nullptr); }
     // The needle made from its template on the face's anchor, set up as the
     // level sets up its tools; hidden until ShowTool.
     SqueezeNeedle* MakeNeedle(bool endToNext = true, bool sameTypeEnd = false) {
-        auto prefab = engine::Resources::TryLoad<GameObject>("Prefab/Tool/SqueezeNeedle");
-        EXPECT_TRUE(prefab);
-        if (!prefab) return nullptr;
-        Transform* anchor = rig->GetToolPos(ToolMode::SqueezeNeedle, 0);
-        if (!anchor) anchor = GameObject::Create("Anchor")->transform();
-        GameObject* made = engine::Instantiate(prefab.get(), anchor);
-        made->SetActive(false);
-        auto* tool = made->GetComponent<SqueezeNeedle>();
-        EXPECT_NE(tool, nullptr);
-        if (!tool) return nullptr;
-        EXPECT_EQ(tool->mode, ToolMode::SqueezeNeedle);
-        tool->Init();
-        tool->EndToNext = endToNext;
-        tool->SameTypeEnd = sameTypeEnd;
-        return tool;
+        return MakeFromTemplate<SqueezeNeedle>(ToolMode::SqueezeNeedle, 0, endToNext, sameTypeEnd);
     }
-
-    void ShowTool(ToolManager* tool) {
-        tool->gameObject()->SetActive(true);
-        for (int i = 0; i < 200 && tool->EnableMove; ++i) Frames(1);
-        Frames(26);  // the pause before the finger is followed
-    }
-
-    // Puts the finger on the tool and drags it toward `world` in short
-    // steps, until it is there or a spot takes it. The finger stays down.
-    void DragTo(ToolManager* tool, Vector3 world, int maxSteps = 400) {
-        pointer_ = ScreenOf(tool->transform()->position());
-        Down(kMouse, pointer_);
-        for (int i = 0; i < maxSteps && !tool->isDrag; ++i) {
-            Vector3 gap = world - tool->transform()->position();
-            gap.z = 0.0f;
-            if (gap.magnitude() < 0.02f) break;
-            Vector2 step{gap.x * 100.0f, gap.y * 100.0f};
-            const float len = step.magnitude();
-            if (len > 20.0f) step = step * (20.0f / len);
-            pointer_ = pointer_ + step;
-            Move(kMouse, pointer_);
-        }
-    }
+    void ShowTool(ToolManager* tool) { ShowAndSettle(tool); }
+    // Drags the tool toward `world` until it is there or a spot takes it.
+    void DragTo(ToolManager* tool, Vector3 world, int maxSteps = 400) { DragToolTo(tool, world, 0.02f, 20.0f, maxSteps); }
     // Drags onto the spot and waits for the finder to take it.
     void TakeSpot(SqueezeNeedle* tool, const AcneMarks* spot) {
         DragTo(tool, spot->_tran->transform()->position());
         for (int i = 0; i < 10 && !tool->isDrag; ++i) Hold(1);
     }
-    void Wiggle(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            pointer_.x += (i % 2 == 0) ? 6.0f : -6.0f;
-            Move(kMouse, pointer_);
-        }
-    }
-    void Hold(int frames) {
-        for (int i = 0; i < frames; ++i) Move(kMouse, pointer_);
-    }
-    void Lift() { Up(kMouse, pointer_); }
+    void Lift() { LiftFinger(); }
 
     // Pricks a spot: the needle heads for the first one not yet pricked,
     // snaps onto the first it meets and its animation runs out.
@@ -150,20 +86,7 @@ protected:
         Lift();
     }
 
-    ToolImageScript* Icon(int done, int total) {
-        GameObject* go = GameObject::Create("Icon");
-        auto* icon = go->AddComponent<ToolImageScript>();
-        icon->mode = ToolMode::SqueezeNeedle;
-        icon->txt_Schedule = GameObject::Create("Text", go->transform())->AddComponent<engine::Text>();
-        icon->OKObj = GameObject::Create("OK", go->transform());
-        icon->AddSchedule(done, total);
-        gm->toolImages.push_back(icon);
-        return icon;
-    }
-    static std::string Progress(const ToolImageScript* icon) {
-        if (icon->OKObj->activeSelf()) return "tick";
-        return icon->txt_Schedule->text;
-    }
+    ToolImageScript* Icon(int done, int total) { return ToolTest::Icon(ToolMode::SqueezeNeedle, done, total); }
 
     // The face's acne positions, by object.
     std::set<const Transform*> AcnePlaces() const {
@@ -174,7 +97,6 @@ protected:
     }
 
     SourceBase* sounds = nullptr;
-    Vector2 pointer_{};
 };
 
 // --- the whole treatment ---
@@ -274,7 +196,7 @@ TEST_F(SqueezeNeedleTest, TheNeedlePricksThenSqueezesEverySpotAndEndsOnce) {
         EXPECT_EQ(tool->transform()->position(), onSpot);
         // Dragging squeezes: first the squirt, then the spot is out.
         const int squirts = Played("AcneSquirting");
-        Down(kMouse, pointer_);
+        Down(kMouse, finger);
         for (int f = 0; f < 200 && !spot->SqueezeEffect->activeSelf(); ++f) Wiggle(1);
         EXPECT_TRUE(spot->SqueezeEffect->activeSelf());
         EXPECT_FALSE(spot->ClickSqueezeTran->activeSelf());
@@ -351,7 +273,7 @@ TEST_F(SqueezeNeedleTest, TwoSpotsWithinReachAreWorkedOneAtATime) {
     // The needle sits on the far spot, pricked last: that one is squeezed first.
     ASSERT_TRUE(tool->isDrag);
     ASSERT_TRUE(tool->_NearNeedle.get() != first && tool->_NearNeedle.get() != second);
-    Down(kMouse, pointer_);
+    Down(kMouse, finger);
     for (int i = 0; i < 200 && tool->isDrag; ++i) Wiggle(1);
     Lift();
 

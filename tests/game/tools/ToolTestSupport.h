@@ -21,6 +21,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelItem.h"
 #include "game/meta/SourceBase.h"
+#include "game/meta/VibrationController.h"
 #include "game/tools/Eyes.h"
 #include "game/tools/PointerTestSupport.h"
 #include "game/tools/ToolImageScript.h"
@@ -81,6 +82,7 @@ class ToolTest : public PointerTest {
 protected:
     void SetUp() override {
         PointerTest::SetUp();
+        Haptics::ResetCount();
         camera = MakeMainCamera(5.0f);  // 128 pixels per world unit on 1280 pixels
 
         engine::GameObject* managerObject = engine::GameObject::Create("GameManager");
@@ -114,6 +116,8 @@ protected:
     void TearDown() override {
         ToolManager::mainScreens = nullptr;
         GameManager::instance = nullptr;
+        VibrationController::instance = nullptr;
+        SourceBase::instance = nullptr;
         PointerTest::TearDown();
     }
 
@@ -188,13 +192,22 @@ protected:
         tool->SameTypeEnd = false;
         return tool;
     }
+    // The same, with the level's say on how the tool's end moves on.
+    template <class T>
+    T* MakeFromTemplate(ToolMode mode, int toolId, bool endToNext, bool sameTypeEnd) {
+        T* tool = MakeFromTemplate<T>(mode, toolId);
+        if (!tool) return nullptr;
+        tool->EndToNext = endToNext;
+        tool->SameTypeEnd = sameTypeEnd;
+        return tool;
+    }
 
     // Puts the finger on the tool and drags it toward `world` in steps of at
     // most `maxStep` pixels, until it is within `arrive` world units or held
     // on its target. The finger stays down (LiftFinger lifts it).
     void DragToolTo(ToolManager* tool, engine::Vector3 world, float arrive, float maxStep, int maxSteps = 400) {
         finger = ScreenOf(tool->transform()->position());
-        Down(kMouse, finger);
+        Down(pointer, finger);
         for (int i = 0; i < maxSteps && !tool->isDrag; ++i) {
             engine::Vector3 gap = world - tool->transform()->position();
             gap.z = 0.0f;
@@ -204,10 +217,21 @@ protected:
             const float len = step.magnitude();
             if (len > maxStep) step = step * (maxStep / len);
             finger = finger + step;
-            Move(kMouse, finger);
+            Move(pointer, finger);
         }
     }
-    void LiftFinger() { Up(kMouse, finger); }
+    void LiftFinger() { Up(pointer, finger); }
+    // The held finger stays where it is for `frames` frames.
+    void Hold(int frames) {
+        for (int i = 0; i < frames; ++i) Move(pointer, finger);
+    }
+    // The held finger rubs six pixels left and right, a frame a move.
+    void Wiggle(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            finger.x += (i % 2 == 0) ? 6.0f : -6.0f;
+            Move(pointer, finger);
+        }
+    }
 
     // Shows the tool and runs it until it has slid in and the start pause
     // is over (it then follows the finger).
@@ -233,6 +257,28 @@ protected:
         sounds->Eyelash = engine::AudioClip::Silence("Eyelash", 0.1f);
         return sounds;
     }
+    // The phone's vibration as the player's setting has it.
+    VibrationController* MakeVibration() {
+        return engine::GameObject::Create("Vibration")->AddComponent<VibrationController>();
+    }
+
+    // A tool-bar icon of the kind, with its progress text and tick.
+    ToolImageScript* Icon(ToolMode mode, int done, int total) {
+        engine::GameObject* go = engine::GameObject::Create("Icon");
+        auto* icon = go->AddComponent<ToolImageScript>();
+        icon->mode = mode;
+        icon->txt_Schedule = engine::GameObject::Create("Text", go->transform())->AddComponent<engine::Text>();
+        icon->OKObj = engine::GameObject::Create("OK", go->transform());
+        icon->AddSchedule(done, total);
+        gm->toolImages.push_back(icon);
+        return icon;
+    }
+    // What the icon shows: its count, or "tick" once the kind is done.
+    static std::string Progress(const ToolImageScript* icon) {
+        if (icon->OKObj->activeSelf()) return "tick";
+        return icon->txt_Schedule->text;
+    }
+
     static int Played(const std::string& clip) {
         engine::SilentAudioBackend* silent = engine::Audio::silent();
         return silent ? silent->PlayCount(clip) : -1;
@@ -252,6 +298,7 @@ protected:
     Eyes* eyes = nullptr;
     EyeBase* eyeBase = nullptr;
     FakeScreens* screens = nullptr;
+    Pointer pointer = kMouse;  // what works the tool
     engine::Vector2 finger{};  // where DragToolTo left the finger
 };
 

@@ -26,101 +26,18 @@ protected:
     void SetUp() override {
         ToolTest::SetUp();
         RegisterTweezersTypes();
-        GameObject* vibration = GameObject::Create("Vibration");
-        vibration->AddComponent<VibrationController>();
-        Haptics::ResetCount();
-    }
-    void TearDown() override {
-        VibrationController::instance = nullptr;
-        ToolTest::TearDown();
+        MakeVibration();
     }
 
-    // The game's face of that type takes the place of the fixture's face.
-    void UseFace(FaceType type) {
-        auto prefab = engine::Resources::TryLoad<GameObject>("Prefab/Face/" + std::string(engine::EnumName(type)));
-        ASSERT_TRUE(prefab);
-        GameObject* made = engine::Instantiate(prefab.get());
-        ASSERT_NE(made, nullptr);
-        rig = made->GetComponent<FaceSpritePath>();
-        ASSERT_NE(rig, nullptr);
-        rig->face = type;
-        face = made;
-        level->faceSpritePath = rig;
-        level->faceType = type;
-        gm->faceType = type;
-    }
-
-    // The tool of that kind made from its template on the face's anchor, set
-    // up as the level sets up its tools; hidden until ShowTool.
+    void UseFace(FaceType type) { ASSERT_NE(UseGameFace(type), nullptr); }
+    // The tool of that kind from its template, set up as the level sets it up.
     tweezers* MakeKind(ToolMode mode, int toolId = 0, bool endToNext = true, bool sameTypeEnd = false) {
-        auto prefab = engine::Resources::TryLoad<GameObject>("Prefab/Tool/" + std::string(engine::EnumName(mode)));
-        EXPECT_TRUE(prefab) << engine::EnumName(mode);
-        if (!prefab) return nullptr;
-        Transform* anchor = rig->GetToolPos(mode, toolId);
-        if (!anchor) anchor = GameObject::Create("Anchor")->transform();
-        GameObject* made = engine::Instantiate(prefab.get(), anchor);
-        made->SetActive(false);
-        auto* tool = made->GetComponentInChildren<tweezers>(true);
-        EXPECT_NE(tool, nullptr);
-        if (!tool) return nullptr;
-        EXPECT_EQ(tool->mode, mode);
-        tool->ToolId = toolId;
-        tool->Init();
-        tool->EndToNext = endToNext;
-        tool->SameTypeEnd = sameTypeEnd;
-        return tool;
+        return MakeFromTemplate<tweezers>(mode, toolId, endToNext, sameTypeEnd);
     }
-
-    void ShowTool(ToolManager* tool) {
-        tool->gameObject()->SetActive(true);
-        for (int i = 0; i < 200 && tool->EnableMove; ++i) Frames(1);
-        Frames(26);  // the pause before the finger is followed
-    }
-
-    // Puts the finger on the tool and drags it toward `world` in short
-    // steps, until it is there or a target takes it. The finger stays down.
-    void DragTo(ToolManager* tool, Vector3 world, int maxSteps = 400) {
-        pointer_ = ScreenOf(tool->transform()->position());
-        Down(kMouse, pointer_);
-        for (int i = 0; i < maxSteps && !tool->isDrag; ++i) {
-            Vector3 gap = world - tool->transform()->position();
-            gap.z = 0.0f;
-            if (gap.magnitude() < 0.02f) break;
-            // A pixel of finger moves the tool 0.01 world units (speed 5, 0.02 s).
-            Vector2 step{gap.x * 100.0f, gap.y * 100.0f};
-            const float len = step.magnitude();
-            if (len > 20.0f) step = step * (20.0f / len);
-            pointer_ = pointer_ + step;
-            Move(kMouse, pointer_);
-        }
-    }
-    // Finger movement that does not take the tool anywhere (it is held).
-    void Wiggle(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            pointer_.x += (i % 2 == 0) ? 6.0f : -6.0f;
-            Move(kMouse, pointer_);
-        }
-    }
-    void Hold(int frames) {
-        for (int i = 0; i < frames; ++i) Move(kMouse, pointer_);
-    }
-    void Lift() { Up(kMouse, pointer_); }
-
-    // A tool-bar icon of the kind, with its progress text and tick.
-    ToolImageScript* Icon(ToolMode mode, int done, int total) {
-        GameObject* go = GameObject::Create("Icon");
-        auto* icon = go->AddComponent<ToolImageScript>();
-        icon->mode = mode;
-        icon->txt_Schedule = GameObject::Create("Text", go->transform())->AddComponent<engine::Text>();
-        icon->OKObj = GameObject::Create("OK", go->transform());
-        icon->AddSchedule(done, total);
-        gm->toolImages.push_back(icon);
-        return icon;
-    }
-    static std::string Progress(const ToolImageScript* icon) {
-        if (icon->OKObj->activeSelf()) return "tick";
-        return icon->txt_Schedule->text;
-    }
+    void ShowTool(ToolManager* tool) { ShowAndSettle(tool); }
+    // Drags the tool toward `world` until it is there or a target takes it.
+    void DragTo(ToolManager* tool, Vector3 world, int maxSteps = 400) { DragToolTo(tool, world, 0.02f, 20.0f, maxSteps); }
+    void Lift() { LiftFinger(); }
 
     // A small face: two nose hairs near the tool's anchor at the origin, the
     // first of the list nearer than the second.
@@ -136,8 +53,6 @@ protected:
     }
 
     Transform* At(const std::string& path) { return face->transform()->Find(path); }
-
-    Vector2 pointer_{};
 };
 
 // --- tweezers ---
@@ -309,7 +224,7 @@ TEST_F(TweezersTest, TheKnifeTrimsTheTracedBrowHairWhileTheFingerIsHeldAndComesB
     EXPECT_TRUE(screens->nextToolClicks.empty());
 
     // Holding again finishes the cut: the hair is gone and the tool ends.
-    Down(kMouse, pointer_);
+    Down(kMouse, finger);
     for (int i = 0; i < 100 && !tool->finished(); ++i) Hold(1);
     EXPECT_TRUE(tool->finished());
     EXPECT_LE(hair->fillAmount(), 0.05f);
