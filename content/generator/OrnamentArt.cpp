@@ -98,19 +98,9 @@ void Shiny(cairo_t* cr, Rgba c, double y0, double y1, double line = 3) {
     cairo_new_path(cr);
 }
 
+// The ornaments' flowers have a fine outline.
 void Flower(cairo_t* cr, double x, double y, double r, Rgba petal, Rgba centre) {
-    cairo_new_path(cr);
-    for (int i = 0; i < 5; ++i) {
-        double a = i * 2 * M_PI / 5 - M_PI / 2;
-        Ellipse(cr, x + std::cos(a) * r * 0.62, y + std::sin(a) * r * 0.62, r * 0.5, r * 0.5);
-    }
-    Source(cr, petal);
-    cairo_fill_preserve(cr);
-    Stroke(cr, Shade(petal, -0.4), 1.6);
-    cairo_new_path(cr);
-    Ellipse(cr, x, y, r * 0.3, r * 0.3);
-    Source(cr, centre);
-    cairo_fill(cr);
+    art::Flower(cr, x, y, r, petal, centre, 1.6);
 }
 
 void Gem(cairo_t* cr, double x, double y, double r, Rgba c) {

@@ -178,6 +178,21 @@ void Sparkle(cairo_t* cr, double cx, double cy, double s, Rgba c) {
     cairo_fill(cr);
 }
 
+void Flower(cairo_t* cr, double cx, double cy, double r, Rgba petal, Rgba centre, double line) {
+    cairo_new_path(cr);
+    for (int i = 0; i < 5; ++i) {
+        double a = i * 2 * M_PI / 5 - M_PI / 2;
+        Ellipse(cr, cx + std::cos(a) * r * 0.62, cy + std::sin(a) * r * 0.62, r * 0.5, r * 0.5);
+    }
+    Source(cr, petal);
+    cairo_fill_preserve(cr);
+    Stroke(cr, Shade(petal, -0.4), line);
+    cairo_new_path(cr);
+    Ellipse(cr, cx, cy, r * 0.3, r * 0.3);
+    Source(cr, centre);
+    cairo_fill(cr);
+}
+
 double Random::Next() {
     state_ ^= state_ << 13;
     state_ ^= state_ >> 17;

@@ -51,6 +51,9 @@ void Stroke(cairo_t* cr, Rgba c, double width);
 void Glow(cairo_t* cr, double cx, double cy, double rx, double ry, Rgba c);
 // A small four-point sparkle.
 void Sparkle(cairo_t* cr, double cx, double cy, double size, Rgba c);
+// A five-petal flower of radius r: the petals outlined a shade darker with a
+// line `line` wide, and a plain round centre.
+void Flower(cairo_t* cr, double cx, double cy, double r, Rgba petal, Rgba centre, double line);
 
 // Deterministic pseudo-random numbers for scattered details (hairs, spots).
 class Random {

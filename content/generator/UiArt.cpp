@@ -584,18 +584,6 @@ void Shape(cairo_t* cr, Rgba c) {
     cairo_new_path(cr);
 }
 
-void Flower(cairo_t* cr, double x, double y, double r, Rgba petal, Rgba centre) {
-    cairo_new_path(cr);
-    for (int i = 0; i < 5; ++i) {
-        double a = i * 2 * M_PI / 5 - M_PI / 2;
-        Ellipse(cr, x + std::cos(a) * r * 0.62, y + std::sin(a) * r * 0.62, r * 0.5, r * 0.5);
-    }
-    Shape(cr, petal);
-    Ellipse(cr, x, y, r * 0.3, r * 0.3);
-    Source(cr, centre);
-    cairo_fill(cr);
-}
-
 void Scene(cairo_t* cr, const std::string& a) {
     const int W = 640, H = 400;
     Random rnd(a.size() * 7 + 1);
@@ -1262,7 +1250,7 @@ void SectionLook(cairo_t* cr, int section, int level) {
                 Shape(cr, Hex(i % 2 ? 0x5ACB7A : 0x3AA85A));
             }
             for (int i = 0; i < level * 2; ++i)
-                Flower(cr, 90 + i * 40, 120 - (i % 2) * 30 - level * 10, 20, Hex(i % 2 ? 0xFF8FB8 : 0xFFFFFF), Hex(0xFFC83A));
+                Flower(cr, 90 + i * 40, 120 - (i % 2) * 30 - level * 10, 20, Hex(i % 2 ? 0xFF8FB8 : 0xFFFFFF), Hex(0xFFC83A), 3);
             break;
         }
     }
