@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "BodyOutline.h"
+
 namespace salon::gen {
 
 using namespace art;
@@ -110,19 +112,8 @@ void Gem(cairo_t* cr, double x, double y, double r, Rgba c) {
     Sparkle(cr, x - r * 0.3, y - r * 0.3, r * 0.5, Hex(0xFFFFFF, 0.95));
 }
 
-// A body outline shared by the clothes, with an optional neckline depth.
-void Body(cairo_t* cr, double neckDepth, double neckHalf) {
-    cairo_move_to(cr, -330, 418);
-    cairo_curve_to(cr, -250, 392, -180, 388, -neckHalf, 392);
-    cairo_curve_to(cr, -neckHalf * 0.6, 392 + neckDepth, neckHalf * 0.6, 392 + neckDepth, neckHalf, 392);
-    cairo_curve_to(cr, 180, 388, 250, 392, 330, 418);
-    cairo_curve_to(cr, 372, 440, 388, 490, 392, 560);
-    cairo_line_to(cr, 396, 820);
-    cairo_line_to(cr, -396, 820);
-    cairo_line_to(cr, -392, 560);
-    cairo_curve_to(cr, -388, 490, -372, 440, -330, 418);
-    cairo_close_path(cr);
-}
+// The body outline shared by the clothes, with the neckline's depth and half width.
+void Body(cairo_t* cr, double neckDepth, double neckHalf) { BodyOutline(cr, neckHalf, neckHalf * 0.6, 392 + neckDepth); }
 
 void DrawHeadwear(cairo_t* cr, const FaceShape& s, Species sp, const std::string& k) {
     Head h = HeadOf(s, sp);

@@ -1,6 +1,7 @@
 // The head: skin paintings, the flaws foundation hides, ears, neck and top.
 #include <cmath>
 
+#include "BodyOutline.h"
 #include "FaceArt.h"
 
 namespace salon::gen {
@@ -451,20 +452,8 @@ Draw FaceArt::Top() const {
         static const uint32_t kTops[] = {0x8EC9E8, 0xF6B7C9, 0xB8E0B0, 0xF7D58A, 0xC7B6EA, 0xF5A98B};
         Rgba c = Hex(kTops[f_.seed % 6]);
         if (f_.male) c = Hex(f_.seed % 2 ? 0x7FA8D6 : 0x9CC6A0);
-        auto body = [](cairo_t* cr) {
-            cairo_move_to(cr, -330, 418);
-            cairo_curve_to(cr, -250, 392, -180, 388, -118, 392);
-            cairo_curve_to(cr, -70, 462, 70, 462, 118, 392);
-            cairo_curve_to(cr, 180, 388, 250, 392, 330, 418);
-            cairo_curve_to(cr, 372, 440, 388, 490, 392, 560);
-            cairo_line_to(cr, 396, 820);
-            cairo_line_to(cr, -396, 820);
-            cairo_line_to(cr, -392, 560);
-            cairo_curve_to(cr, -388, 490, -372, 440, -330, 418);
-            cairo_close_path(cr);
-        };
         cairo_new_path(cr);
-        body(cr);
+        BodyOutline(cr, 118, 70, 462);
         Source(cr, c);
         cairo_fill_preserve(cr);
         FillVertical(cr, 390, WithAlpha(Shade(c, 0.25), 1), 820, WithAlpha(Shade(c, -0.15), 1));
