@@ -8,27 +8,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/ui/EventSystem.h"
 #include "game/core/FaceSpritePath.h"
 #include "game/core/LevelItem.h"
 #include "game/meta/VibrationController.h"
+#include "game/tools/ToolSurroundings.h"
 
 namespace salon {
 
 using engine::Input;
 using engine::Vector3;
-
-namespace {
-
-// The finger is over a screen control: the face is not worked.
-bool PointerOverUI() {
-    engine::EventSystem* events = engine::EventSystem::current();
-    if (!events) return false;
-    if (events->IsPointerOverGameObject()) return true;
-    return Input::touchCount() > 0 && events->IsPointerOverGameObject(Input::GetTouch(0).fingerId);
-}
-
-}  // namespace
+using tools::PointerOverUI;
 
 std::string Correct::Describe() const { return "Correct tool " + std::to_string(ToolId); }
 

@@ -7,16 +7,17 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "engine/ui/EventSystem.h"
 #include "game/core/FaceSpritePath.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelItem.h"
-#include "game/meta/VibrationController.h"
+#include "game/tools/ToolSurroundings.h"
 
 namespace salon {
 
 using engine::Input;
 using engine::Vector3;
+using tools::PointerOverUI;
+using tools::Vibrate;
 
 namespace {
 
@@ -25,18 +26,6 @@ namespace {
 constexpr const char* kWork = "Clip";
 constexpr const char* kRightIdle = "RightIdle";
 constexpr const char* kLeftIdle = "LeftIdle";
-
-void Vibrate() {
-    if (VibrationController* v = VibrationController::instance.get()) v->Impact();
-}
-
-// The finger is over a screen control: the face is not worked.
-bool PointerOverUI() {
-    engine::EventSystem* events = engine::EventSystem::current();
-    if (!events) return false;
-    if (events->IsPointerOverGameObject()) return true;
-    return Input::touchCount() > 0 && events->IsPointerOverGameObject(Input::GetTouch(0).fingerId);
-}
 
 // What a sub-tool of each type puts on the face, for the log.
 std::string PictureName(EyelashToolType type) {

@@ -12,28 +12,18 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelItem.h"
 #include "game/tools/TextureProgress.h"
+#include "game/tools/ToolSurroundings.h"
 
 namespace salon {
 
 using engine::Input;
 using engine::Vector2;
 using engine::Vector3;
+using tools::CurrentFace;
+using tools::Describe;
+using tools::ScreensHoldTools;
 
 namespace {
-
-FaceType CurrentFace() {
-    GameManager* gm = GameManager::instance.get();
-    return gm ? gm->faceType : FaceType::KoreaGirlFace;
-}
-
-bool ScreensHoldTools() {
-    ToolScreens* screens = ToolManager::Screens();
-    return screens && screens->IsClickUI();
-}
-
-std::string Describe(const ToolManager& tool) {
-    return std::string(engine::EnumName(tool.mode)) + " tool " + std::to_string(tool.ToolId);
-}
 
 struct ScaleRule {
     ToolMode mode;

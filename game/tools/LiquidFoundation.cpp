@@ -7,43 +7,25 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/ui/EventSystem.h"
 #include "game/core/FaceSpritePath.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelItem.h"
 #include "game/meta/SourceBase.h"
 #include "game/meta/VibrationController.h"
 #include "game/tools/ToolImageScript.h"
+#include "game/tools/ToolSurroundings.h"
 
 namespace salon {
 
 using engine::Input;
 using engine::Vector2;
 using engine::Vector3;
+using tools::ActivePointerOverUI;
+using tools::CurrentFace;
+using tools::Describe;
+using tools::ScreensHoldTools;
 
 namespace {
-
-FaceType CurrentFace() {
-    GameManager* gm = GameManager::instance.get();
-    return gm ? gm->faceType : FaceType::KoreaGirlFace;
-}
-
-// The finger (or the mouse) is on a screen control.
-bool PointerOverUI() {
-    engine::EventSystem* events = engine::EventSystem::current();
-    if (!events) return false;
-    if (Input::touchCount() > 0) return events->IsPointerOverGameObject(Input::GetTouch(0).fingerId);
-    return events->IsPointerOverGameObject(-1);
-}
-
-bool ScreensHoldTools() {
-    ToolScreens* screens = ToolManager::Screens();
-    return screens && screens->IsClickUI();
-}
-
-std::string Describe(const ToolManager& tool) {
-    return std::string(engine::EnumName(tool.mode)) + " tool " + std::to_string(tool.ToolId);
-}
 
 float Distance2D(Vector3 a, Vector3 b) { return Vector2::Distance(Vector2{a.x, a.y}, Vector2{b.x, b.y}); }
 
@@ -228,7 +210,7 @@ void LiquidFoundation::Dab(size_t spot) {
 }
 
 void LiquidFoundation::Update() {
-    if (PointerOverUI() || ScreensHoldTools()) return;
+    if (ActivePointerOverUI() || ScreensHoldTools()) return;
     // The slide-in does not hold the dab back: the tube dabs any spot it
     // passes, finger or no finger.
     if (!isDrag && !dabbing_ && !isRub && nearIndex_ < Smudges.size()) {

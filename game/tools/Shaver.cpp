@@ -5,45 +5,22 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
-#include "engine/ui/EventSystem.h"
 #include "game/core/FaceSpritePath.h"
 #include "game/core/GameManager.h"
 #include "game/meta/SourceBase.h"
 #include "game/meta/VibrationController.h"
 #include "game/tools/TextureProgress.h"
+#include "game/tools/ToolSurroundings.h"
 
 namespace salon {
 
 using engine::Input;
 using engine::Vector2;
 using engine::Vector3;
-
-namespace {
-
-// The face of the level being made, as the game manager has it.
-FaceType CurrentFace() {
-    GameManager* gm = GameManager::instance.get();
-    return gm ? gm->faceType : FaceType::KoreaGirlFace;
-}
-
-// The finger (or the mouse) is on a screen control.
-bool PointerOverUI() {
-    engine::EventSystem* events = engine::EventSystem::current();
-    if (!events) return false;
-    if (Input::touchCount() > 0) return events->IsPointerOverGameObject(Input::GetTouch(0).fingerId);
-    return events->IsPointerOverGameObject(-1);
-}
-
-bool ScreensHoldTools() {
-    ToolScreens* screens = ToolManager::Screens();
-    return screens && screens->IsClickUI();
-}
-
-std::string Describe(const ToolManager& tool) {
-    return std::string(engine::EnumName(tool.mode)) + " tool " + std::to_string(tool.ToolId);
-}
-
-}  // namespace
+using tools::ActivePointerOverUI;
+using tools::CurrentFace;
+using tools::Describe;
+using tools::ScreensHoldTools;
 
 // ============================================================== Shaver ===
 
@@ -95,7 +72,7 @@ engine::IEnumerator Shaver::IeImpact() {
 }
 
 void Shaver::Update() {
-    if (PointerOverUI() || ScreensHoldTools() || isComplete) return;
+    if (ActivePointerOverUI() || ScreensHoldTools() || isComplete) return;
 
     if (Input::GetMouseButtonUp(0) && GameManager::isShowRange && RangeIndicator && RangeIndicator->activeSelf())
         RangeIndicator->SetActive(false);
@@ -204,7 +181,7 @@ void Beard::OnEnable() { StartCoroutine(moveFacialMask()); }
 void Beard::Start() { isComplete = false; }
 
 void Beard::Update() {
-    if (PointerOverUI() || ScreensHoldTools() || (isComplete && isPlayAni) || EnableMove) return;
+    if (ActivePointerOverUI() || ScreensHoldTools() || (isComplete && isPlayAni) || EnableMove) return;
 
     if (isOintment && mode == ToolMode::Beard && toolAni) {
         if (Input::GetMouseButtonDown(0)) toolAni->SetTrigger("PressDown");

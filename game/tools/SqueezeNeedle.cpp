@@ -12,18 +12,20 @@
 #include "engine/io/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/EventSystem.h"
 #include "game/core/FaceSpritePath.h"
 #include "game/core/GameManager.h"
 #include "game/meta/SourceBase.h"
 #include "game/meta/VibrationController.h"
 #include "game/tools/ToolImageScript.h"
+#include "game/tools/ToolSurroundings.h"
 
 namespace salon {
 
 using engine::Input;
 using engine::Transform;
 using engine::Vector3;
+using tools::PointerOverUI;
+using tools::Show;
 
 namespace {
 
@@ -35,21 +37,9 @@ const Vector3 kFlippedPosition{-0.054f, 2.162f, 0.0f};
 const engine::Color kPointColor{0.78431374f, 0.45490196f, 0.45490196f, 1.0f};
 const Vector3 kPointScale{2.0f, 2.0f, 2.0f};
 
-void Show(const ObjectRef& o, bool show) {
-    if (engine::GameObject* go = o.get()) go->SetActive(show);
-}
-
 bool Shown(const ObjectRef& o) {
     const engine::GameObject* go = o.get();
     return go && go->activeSelf();
-}
-
-// The finger is over a screen control: the face is not worked.
-bool PointerOverUI() {
-    engine::EventSystem* events = engine::EventSystem::current();
-    if (!events) return false;
-    if (events->IsPointerOverGameObject()) return true;
-    return Input::touchCount() > 0 && events->IsPointerOverGameObject(Input::GetTouch(0).fingerId);
 }
 
 void PlaySquirt() {

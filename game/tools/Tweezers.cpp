@@ -9,27 +9,21 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/ui/EventSystem.h"
 #include "game/core/FaceSpritePath.h"
 #include "game/core/GameManager.h"
-#include "game/meta/VibrationController.h"
 #include "game/tools/ToolImageScript.h"
+#include "game/tools/ToolSurroundings.h"
 
 namespace salon {
 
 using engine::Input;
 using engine::Transform;
 using engine::Vector3;
+using tools::PointerOverUI;
+using tools::Show;
+using tools::Vibrate;
 
 namespace {
-
-void Show(const ObjectRef& o, bool show) {
-    if (engine::GameObject* go = o.get()) go->SetActive(show);
-}
-
-void Vibrate() {
-    if (VibrationController* v = VibrationController::instance.get()) v->Impact();
-}
 
 // The animation controller on a target's first child (its own motion), if any.
 engine::Animator* FirstChildAnimator(const Transform* target) {
@@ -39,14 +33,6 @@ engine::Animator* FirstChildAnimator(const Transform* target) {
 }
 
 std::string KindName(ToolMode mode) { return engine::EnumName(mode); }
-
-// The finger is over a screen control: the face is not worked.
-bool PointerOverUI() {
-    engine::EventSystem* events = engine::EventSystem::current();
-    if (!events) return false;
-    if (events->IsPointerOverGameObject()) return true;
-    return Input::touchCount() > 0 && events->IsPointerOverGameObject(Input::GetTouch(0).fingerId);
-}
 
 }  // namespace
 
