@@ -105,6 +105,22 @@ void Flower(cairo_t* cr, double x, double y, double r, Rgba petal, Rgba centre) 
     art::Flower(cr, x, y, r, petal, centre, 1.6);
 }
 
+// Three bars crossing at (x, y), r long each way: a simple snowflake.
+void SnowflakePath(cairo_t* cr, double x, double y, double r) {
+    for (int i = 0; i < 3; ++i) {
+        double a = i * M_PI / 3;
+        cairo_move_to(cr, x - std::cos(a) * r, y - std::sin(a) * r);
+        cairo_line_to(cr, x + std::cos(a) * r, y + std::sin(a) * r);
+    }
+}
+
+// A snowflake in ice blue with a pale core half the line's width.
+void IcySnowflake(cairo_t* cr, double x, double y, double r, double line) {
+    SnowflakePath(cr, x, y, r);
+    Stroke(cr, Hex(0x4A8CC8), line);
+    Stroke(cr, Hex(0xDDF2FF), line / 2);
+}
+
 void Gem(cairo_t* cr, double x, double y, double r, Rgba c) {
     cairo_new_path(cr);
     Star(cr, x, y, r, r * 0.72, 6);
@@ -298,13 +314,7 @@ void DrawEarring(cairo_t* cr, const FaceShape& s, const std::string& k, int side
             cairo_close_path(cr);
             Shiny(cr, Hex(0xFFC8B0), cy - 14, cy + 12, 1.6);
         } else if (k == "Snowflake") {
-            for (int i = 0; i < 3; ++i) {
-                double a = i * M_PI / 3;
-                cairo_move_to(cr, x - std::cos(a) * 13, cy - std::sin(a) * 13);
-                cairo_line_to(cr, x + std::cos(a) * 13, cy + std::sin(a) * 13);
-            }
-            Stroke(cr, Hex(0x4A8CC8), 5);
-            Stroke(cr, Hex(0xDDF2FF), 2.5);
+            IcySnowflake(cr, x, cy, 13, 5);
         } else if (k == "Tassel") {
             Ellipse(cr, x, cy - 6, 7, 7);
             Shiny(cr, Hex(0xFFC83A), cy - 13, cy + 1, 1.4);
@@ -467,11 +477,7 @@ void DrawClothes(cairo_t* cr, const std::string& k) {
         for (int i = 0; i < 5; ++i) {
             double x = -220 + i * 110;
             cairo_new_path(cr);
-            for (int j = 0; j < 3; ++j) {
-                double a = j * M_PI / 3;
-                cairo_move_to(cr, x - std::cos(a) * 20, 600 - std::sin(a) * 20);
-                cairo_line_to(cr, x + std::cos(a) * 20, 600 + std::sin(a) * 20);
-            }
+            SnowflakePath(cr, x, 600, 20);
             Stroke(cr, Hex(0x7FB3E8), 4);
         }
         cairo_new_path(cr);
@@ -632,13 +638,7 @@ void DrawFaceSticker(cairo_t* cr, const FaceShape& s, const std::string& k) {
         Ellipse(cr, cx, cy, 15, 15);
         Shiny(cr, Hex(0xFFD45A), cy - 15, cy + 15, 1.6);
     } else if (k == "SnowSticker") {
-        for (int i = 0; i < 3; ++i) {
-            double a = i * M_PI / 3;
-            cairo_move_to(cr, cx - std::cos(a) * 20, cy - std::sin(a) * 20);
-            cairo_line_to(cr, cx + std::cos(a) * 20, cy + std::sin(a) * 20);
-        }
-        Stroke(cr, Hex(0x4A8CC8), 6);
-        Stroke(cr, Hex(0xDDF2FF), 3);
+        IcySnowflake(cr, cx, cy, 20, 6);
     } else if (k == "FlagPaint") {
         for (int side : {-1, 1})
             for (int i = 0; i < 9; ++i) {
