@@ -448,36 +448,22 @@ TEST_F(FacialMaskTest, LeavingTheLevelHalfwayPutsThePictureBack) {
 // --- every level of the game ---
 
 TEST_F(FacialMaskTest, EveryLevelsPaintingToolFindsItsPictureAndBookOnItsFace) {
-    std::ifstream in(std::string(SALON_TEST_CONTENT_DIR) + "/Data/LevelCatalogue.json");
-    ASSERT_TRUE(in);
-    const nlohmann::json catalogue = nlohmann::json::parse(in);
-    std::set<std::string> seen;
-    for (const nlohmann::json& l : catalogue.at("_LevelInfo")) {
-        for (const nlohmann::json& t : l.at("tools")) {
-            const std::string mode = t.at("mode");
-            if (!kPaintingKinds.count(mode)) continue;
-            const std::string faceName = l.at("faceType");
-            const int toolId = t.value("toolId", 0);
-            if (!seen.insert(faceName + "/" + mode + "/" + std::to_string(toolId)).second) continue;
-            SCOPED_TRACE(faceName + " " + mode + " " + std::to_string(toolId));
-            FaceType face{};
-            ToolMode kind{};
-            ASSERT_TRUE(engine::EnumParse(faceName, face));
-            ASSERT_TRUE(engine::EnumParse(mode, kind));
-            ASSERT_TRUE(UseFace(face));
-            engine::Debug::Capture log;
-            FacialMask* mask = MakeMask(kind, toolId);
-            ASSERT_NE(mask, nullptr);
-            EXPECT_TRUE(mask->main_tex);
-            ASSERT_TRUE(mask->Book);
-            EXPECT_TRUE(mask->Book->activeSelf());
-            EXPECT_GT(mask->AllFilling, 0.0f);
-            EXPECT_FALSE(mask->modelPos.empty());
-            EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
-            EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
-        }
+    const std::vector<CatalogueTool> tools = CatalogueToolsOf(kPaintingKinds);
+    for (const CatalogueTool& tool : tools) {
+        SCOPED_TRACE(tool.name);
+        ASSERT_TRUE(UseFace(tool.face));
+        engine::Debug::Capture log;
+        FacialMask* mask = MakeMask(tool.kind, tool.toolId);
+        ASSERT_NE(mask, nullptr);
+        EXPECT_TRUE(mask->main_tex);
+        ASSERT_TRUE(mask->Book);
+        EXPECT_TRUE(mask->Book->activeSelf());
+        EXPECT_GT(mask->AllFilling, 0.0f);
+        EXPECT_FALSE(mask->modelPos.empty());
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
     }
-    EXPECT_GE(seen.size(), kPaintingKinds.size());
+    EXPECT_GE(tools.size(), kPaintingKinds.size());
 }
 
 

@@ -3,7 +3,12 @@
 // the level in play, and the tool made by that runtime from a catalogue
 // record. The face is taken down after each test, so the pictures it shares
 // with the rest of the run are put back as leaving the level does.
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/Lifetime.h"
 #include "engine/resources/Resources.h"
@@ -11,6 +16,40 @@
 #include "game/tools/ToolTestSupport.h"
 
 namespace salon::testing {
+
+// A tool entry of the game's level catalogue.
+struct CatalogueTool {
+    FaceType face{};
+    ToolMode kind{};
+    int toolId = 0;
+    std::string name;  // "<face> <kind> <toolId>", for the trace
+};
+
+// The catalogue's tool entries of those kinds, each face, kind and place once.
+inline std::vector<CatalogueTool> CatalogueToolsOf(const std::set<std::string>& kinds) {
+    std::vector<CatalogueTool> out;
+    std::ifstream in(std::string(SALON_TEST_CONTENT_DIR) + "/Data/LevelCatalogue.json");
+    EXPECT_TRUE(in);
+    if (!in) return out;
+    const nlohmann::json catalogue = nlohmann::json::parse(in);
+    std::set<std::string> seen;
+    for (const nlohmann::json& l : catalogue.at("_LevelInfo")) {
+        for (const nlohmann::json& t : l.at("tools")) {
+            const std::string mode = t.at("mode");
+            if (!kinds.count(mode)) continue;
+            const std::string faceName = l.at("faceType");
+            const int toolId = t.value("toolId", 0);
+            if (!seen.insert(faceName + "/" + mode + "/" + std::to_string(toolId)).second) continue;
+            CatalogueTool tool;
+            tool.toolId = toolId;
+            tool.name = faceName + " " + mode + " " + std::to_string(toolId);
+            const bool known = engine::EnumParse(faceName, tool.face) && engine::EnumParse(mode, tool.kind);
+            EXPECT_TRUE(known) << tool.name;
+            if (known) out.push_back(tool);
+        }
+    }
+    return out;
+}
 
 class LevelToolTest : public ToolTest {
 protected:

@@ -556,47 +556,33 @@ TEST_F(ShaverTest, ABeardWithoutItsRazorPatternOrIntroStillShavesAfterALogLine) 
 // --- every level of the game ---
 
 TEST_F(ShaverTest, EveryLevelsBladeToolFindsItsPictureAndBookOnItsFace) {
-    std::ifstream in(std::string(SALON_TEST_CONTENT_DIR) + "/Data/LevelCatalogue.json");
-    ASSERT_TRUE(in);
-    const nlohmann::json catalogue = nlohmann::json::parse(in);
-    std::set<std::string> seen;
-    for (const nlohmann::json& l : catalogue.at("_LevelInfo")) {
-        for (const nlohmann::json& t : l.at("tools")) {
-            const std::string mode = t.at("mode");
-            if (mode != "Shaver" && mode != "Sprinkler" && mode != "Beard") continue;
-            const std::string faceName = l.at("faceType");
-            const int toolId = t.value("toolId", 0);
-            if (!seen.insert(faceName + "/" + mode + "/" + std::to_string(toolId)).second) continue;
-            SCOPED_TRACE(faceName + " " + mode + " " + std::to_string(toolId));
-            FaceType face{};
-            ToolMode kind{};
-            ASSERT_TRUE(engine::EnumParse(faceName, face));
-            ASSERT_TRUE(engine::EnumParse(mode, kind));
-            ASSERT_TRUE(UseFace(face));
-            engine::Debug::Capture log;
-            if (kind == ToolMode::Beard) {
-                Beard* beard = MakeTool<Beard>(kind, toolId);
-                ASSERT_NE(beard, nullptr);
-                EXPECT_TRUE(beard->main_tex);
-                EXPECT_TRUE(beard->Book);
-                EXPECT_GT(beard->_AllFilling, 0.0f);
-                EXPECT_FALSE(beard->modelPos.empty());
-            } else {
-                Shaver* shaver = MakeTool<Shaver>(kind, toolId);
-                ASSERT_NE(shaver, nullptr);
-                EXPECT_TRUE(shaver->main_tex);
-                ASSERT_TRUE(shaver->Book);
-                EXPECT_TRUE(shaver->Book->activeSelf());
-                EXPECT_GT(shaver->AllFilling, 0.0f);
-                EXPECT_FALSE(shaver->modelPos.empty());
-            }
-            EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
-            EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
-            engine::DestroyImmediate(realFace_);
-            realFace_ = nullptr;
+    const std::vector<CatalogueTool> tools = CatalogueToolsOf({"Shaver", "Sprinkler", "Beard"});
+    for (const CatalogueTool& tool : tools) {
+        SCOPED_TRACE(tool.name);
+        ASSERT_TRUE(UseFace(tool.face));
+        engine::Debug::Capture log;
+        if (tool.kind == ToolMode::Beard) {
+            Beard* beard = MakeTool<Beard>(tool.kind, tool.toolId);
+            ASSERT_NE(beard, nullptr);
+            EXPECT_TRUE(beard->main_tex);
+            EXPECT_TRUE(beard->Book);
+            EXPECT_GT(beard->_AllFilling, 0.0f);
+            EXPECT_FALSE(beard->modelPos.empty());
+        } else {
+            Shaver* shaver = MakeTool<Shaver>(tool.kind, tool.toolId);
+            ASSERT_NE(shaver, nullptr);
+            EXPECT_TRUE(shaver->main_tex);
+            ASSERT_TRUE(shaver->Book);
+            EXPECT_TRUE(shaver->Book->activeSelf());
+            EXPECT_GT(shaver->AllFilling, 0.0f);
+            EXPECT_FALSE(shaver->modelPos.empty());
         }
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+        engine::DestroyImmediate(realFace_);
+        realFace_ = nullptr;
     }
-    EXPECT_GE(seen.size(), 3u);
+    EXPECT_GE(tools.size(), 3u);
 }
 
 // --- missing pictures ---
