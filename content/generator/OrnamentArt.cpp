@@ -92,13 +92,8 @@ Head HeadOf(const FaceShape& s, Species sp) {
     return {s.topY - 14, s.templeW * 0.62, s.browY, s.topY};
 }
 
-void Shiny(cairo_t* cr, Rgba c, double y0, double y1, double line = 3) {
-    Source(cr, c);
-    cairo_fill_preserve(cr);
-    FillVertical(cr, y0, WithAlpha(Shade(c, 0.35), 1), y1, WithAlpha(Shade(c, -0.2), 1));
-    Stroke(cr, Shade(c, -0.5), line);
-    cairo_new_path(cr);
-}
+// The ornaments' polished look: a strong sheen.
+void Shiny(cairo_t* cr, Rgba c, double y0, double y1, double line = 3) { FillGlossy(cr, c, y0, y1, 0.35, 0.2, line); }
 
 // The ornaments' flowers have a fine outline.
 void Flower(cairo_t* cr, double x, double y, double r, Rgba petal, Rgba centre) {

@@ -150,6 +150,14 @@ void Stroke(cairo_t* cr, Rgba c, double width) {
     cairo_stroke_preserve(cr);
 }
 
+void FillGlossy(cairo_t* cr, Rgba c, double y0, double y1, double light, double dark, double line) {
+    Source(cr, c);
+    cairo_fill_preserve(cr);
+    FillVertical(cr, y0, WithAlpha(Shade(c, light), 1), y1, WithAlpha(Shade(c, -dark), 1));
+    Stroke(cr, Shade(c, -0.5), line);
+    cairo_new_path(cr);
+}
+
 void Glow(cairo_t* cr, double cx, double cy, double rx, double ry, Rgba c) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);

@@ -19,13 +19,8 @@ struct Colors {
     bool stars = false;
 };
 
-void Fill(cairo_t* cr, Rgba c, double y0, double y1, double line = 3) {
-    Source(cr, c);
-    cairo_fill_preserve(cr);
-    FillVertical(cr, y0, WithAlpha(Shade(c, 0.3), 1), y1, WithAlpha(Shade(c, -0.18), 1));
-    Stroke(cr, Shade(c, -0.5), line);
-    cairo_new_path(cr);
-}
+// The tools' look: a gentler sheen than the ornaments'.
+void Fill(cairo_t* cr, Rgba c, double y0, double y1, double line = 3) { FillGlossy(cr, c, y0, y1, 0.3, 0.18, line); }
 
 // A vertical capsule from y0 (bottom, nearer the tip) up to y1.
 void Capsule(cairo_t* cr, double x, double y0, double y1, double w, Rgba c) {
