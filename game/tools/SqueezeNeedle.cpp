@@ -24,6 +24,7 @@ namespace salon {
 using engine::Input;
 using engine::Transform;
 using engine::Vector3;
+using tools::CurrentFace;
 using tools::PointerOverUI;
 using tools::Show;
 
@@ -55,6 +56,16 @@ void AcneMarks::InitSprite(FaceType face) {
     if (!picture) return;
     const bool africa = face == FaceType::AfricaManFace || face == FaceType::AfricaGirlFace;
     picture->sprite = africa ? AfricaSprite : KoreaSprite;
+}
+
+void AcneMarks::ShowUntouched(bool showMarker) {
+    Show(VirtualBox, showMarker);
+    Show(_tran, true);
+    Show(_point, false);
+    Show(SqueezeEffect, false);
+    Show(ClickSqueezeTran, false);
+    isBeNeedle = false;
+    isBeShove = false;
 }
 
 // --- set-up ---
@@ -100,16 +111,9 @@ void SqueezeNeedle::Init() {
                                   std::to_string(ToolId) + "; the tool ends as soon as its step comes");
 
     ShowAll(StartShowObj, true);
-    const GameManager* gm = GameManager::instance.get();
-    const FaceType face = gm ? gm->faceType : FaceType::KoreaGirlFace;
+    const FaceType face = CurrentFace();
     for (const engine::Ref<AcneMarks>& spot : SqueezeTran) {
-        Show(spot->VirtualBox, false);
-        Show(spot->_tran, true);
-        Show(spot->_point, false);
-        Show(spot->SqueezeEffect, false);
-        Show(spot->ClickSqueezeTran, false);
-        spot->isBeNeedle = false;
-        spot->isBeShove = false;
+        spot->ShowUntouched(false);
         spot->InitSprite(face);
     }
 }
@@ -123,13 +127,7 @@ void SqueezeNeedle::Start() {
     if (engine::Image* schedule = ScheduleImage.get()) schedule->gameObject()->SetActive(false);
     for (const engine::Ref<AcneMarks>& spot : SqueezeTran) {
         if (!spot) continue;
-        Show(spot->VirtualBox, true);
-        Show(spot->_tran, true);
-        Show(spot->_point, false);
-        Show(spot->SqueezeEffect, false);
-        Show(spot->ClickSqueezeTran, false);
-        spot->isBeNeedle = false;
-        spot->isBeShove = false;
+        spot->ShowUntouched(true);
     }
     StartCoroutine(DelayJudgSqueeze());
     UpdateToolImageScript();

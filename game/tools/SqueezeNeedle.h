@@ -42,6 +42,9 @@ public:
 
     // The spot's own picture takes the halo that suits the face.
     void InitSprite(FaceType face);
+    // The spot as it is before the needle comes: its picture alone, with its
+    // target marker shown or not, neither pricked nor squeezed.
+    void ShowUntouched(bool showMarker);
 };
 
 class SqueezeNeedle : public ToolManager {
