@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <pixman.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -106,11 +110,6 @@ struct Source {
     size_t nextSeen = 0;
 };
 
-inline uint32_t Premultiplied(Color32 c) {
-    if (c.a == 255) return (uint32_t{255} << 24) | (uint32_t{c.b} << 16) | (uint32_t{c.g} << 8) | c.r;
-    if (c.a == 0) return 0;
-    return (uint32_t{c.a} << 24) | (MulDiv255(c.b, c.a) << 16) | (MulDiv255(c.g, c.a) << 8) | MulDiv255(c.r, c.a);
-}
 
 // A copy waiting to be laid: the pixels it reads (a picture's own copy or a
 // scaled one, which live until the waiting copies are laid) and how.
@@ -192,7 +191,7 @@ bool Unfold(SDL_Texture* native, Source& source) {
     for (int y = 0; y < source.height; ++y) {
         const Color32* in = reinterpret_cast<const Color32*>(static_cast<const uint8_t*>(pixels) + static_cast<size_t>(y) * pitch);
         uint32_t* out = source.bits.data() + static_cast<size_t>(y) * source.width;
-        for (int x = 0; x < source.width; ++x) out[x] = Premultiplied(in[x]);
+        PremultiplyRow(in, out, static_cast<size_t>(source.width));
     }
     SDL_UnlockTexture(native);
     source.image.reset(
@@ -545,6 +544,41 @@ RectInt Covered(const RectInt& opaque, int originX, int originY, const RectInt& 
 
 }  // namespace
 
+uint32_t Premultiplied(Color32 c) {
+    // Rounded c * a / 255 gives c itself at a = 255 and 0 at a = 0: no
+    // case of its own for either.
+    return (uint32_t{c.a} << 24) | (MulDiv255(c.b, c.a) << 16) | (MulDiv255(c.g, c.a) << 8) | MulDiv255(c.r, c.a);
+}
+
+void PremultiplyRow(const Color32* in, uint32_t* out, size_t count) {
+    size_t i = 0;
+#ifdef __SSE2__
+    // Four pixels at a time in 16-bit lanes: c * a + 128 and the rounding
+    // step both stay below 65536.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    for (; i + 4 <= count; i += 4) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        auto premultiplied = [&](__m128i lanes) {
+            // Each pixel's alpha in its four lanes.
+            __m128i alpha = _mm_shufflelo_epi16(lanes, _MM_SHUFFLE(3, 3, 3, 3));
+            alpha = _mm_shufflehi_epi16(alpha, _MM_SHUFFLE(3, 3, 3, 3));
+            __m128i t = _mm_add_epi16(_mm_mullo_epi16(lanes, alpha), half);
+            return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+        };
+        const __m128i low = premultiplied(_mm_unpacklo_epi8(pixels, zero));
+        const __m128i high = premultiplied(_mm_unpackhi_epi8(pixels, zero));
+        const __m128i colours = _mm_packus_epi16(low, high);
+        // The alpha byte stays as it was.
+        const __m128i result =
+            _mm_or_si128(_mm_andnot_si128(alphaBytes, colours), _mm_and_si128(alphaBytes, pixels));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), result);
+    }
+#endif
+    for (; i < count; ++i) out[i] = Premultiplied(in[i]);
+}
+
 bool Active() { return Screen() != nullptr; }
 
 void UpdateSource(SDL_Texture* native, int width, int height, const Color32* pixels, const RectInt& rect) {
@@ -573,7 +607,7 @@ void UpdateSource(SDL_Texture* native, int width, int height, const Color32* pix
     for (int y = area.y; y < area.yMax(); ++y) {
         const Color32* in = pixels + static_cast<size_t>(y) * width + area.x;
         uint32_t* out = source.bits.data() + static_cast<size_t>(height - 1 - y) * width + area.x;
-        for (int x = 0; x < area.width; ++x) out[x] = Premultiplied(in[x]);
+        PremultiplyRow(in, out, static_cast<size_t>(area.width));
     }
     const RectInt seen = VisibleBox(source.bits.data(), width, topDown);
     if (topDown == RectInt{0, 0, width, height}) {

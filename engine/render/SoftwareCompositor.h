@@ -9,6 +9,7 @@
 //
 // What it cannot draw (render targets, per-corner colours, triangles) stays
 // with SDL; both write the same screen in the order the draws come.
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/Color.h"
@@ -52,6 +53,12 @@ void Flush();
 // Start of a drawn frame: what waits is laid; copies scaled for sizes not
 // drawn for a while go.
 void BeginFrame();
+
+// A straight-alpha pixel premultiplied as the copies keep it (the screen's
+// byte order: red in the lowest byte), each channel rounded c * a / 255.
+uint32_t Premultiplied(Color32 c);
+// The same for `count` pixels running.
+void PremultiplyRow(const Color32* in, uint32_t* out, size_t count);
 
 struct Stats {
     long long draws = 0;          // copies laid by the compositor

@@ -267,5 +267,30 @@ TEST_F(SoftwareCompositor, APictureLetGoOfIsNotLaidAgain) {
     EXPECT_EQ(compositor::stats().sources, 0u);
 }
 
+// The copies keep every pixel premultiplied, c * a / 255 rounded; the fast
+// row must give exactly what one pixel at a time gives, for every colour
+// and alpha, and at any row length (the tail after the last whole group).
+TEST(PremultiplyTest, EveryColourAndAlphaRoundsAsOnePixelAtATime) {
+    for (const size_t length : {size_t{256}, size_t{259}, size_t{3}}) {
+        std::vector<Color32> row(length);
+        std::vector<uint32_t> out(length);
+        for (int a = 0; a < 256; ++a) {
+            for (size_t i = 0; i < length; ++i) {
+                const auto c = static_cast<uint8_t>(i);
+                row[i] = Color32(c, static_cast<uint8_t>(255 - c), static_cast<uint8_t>(c ^ 0x5a), static_cast<uint8_t>(a));
+            }
+            compositor::PremultiplyRow(row.data(), out.data(), length);
+            for (size_t i = 0; i < length; ++i) {
+                const Color32 p = row[i];
+                auto channel = [&](uint8_t v) { return static_cast<uint32_t>(std::lround(v * p.a / 255.0)); };
+                const uint32_t expected =
+                    (uint32_t{p.a} << 24) | (channel(p.b) << 16) | (channel(p.g) << 8) | channel(p.r);
+                ASSERT_EQ(out[i], expected) << "length " << length << " alpha " << a << " pixel " << i;
+                ASSERT_EQ(compositor::Premultiplied(p), expected);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine
