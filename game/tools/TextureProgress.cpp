@@ -1,6 +1,7 @@
 #include "game/tools/TextureProgress.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -508,17 +509,72 @@ PixelColor* TextureProgress::GetColorByPixelPos(PixelGrid& grid, Vector2 pos, bo
     return r;
 }
 
-engine::RectInt TextureProgress::FootprintBox(std::span<const Vector2> modelPos, int tx, int ty) {
-    if (modelPos.empty()) return {};
-    int x0 = static_cast<int>(modelPos[0].x), x1 = x0, y0 = static_cast<int>(modelPos[0].y), y1 = y0;
+namespace {
+
+// An offset as a stamp truncates it, or none beyond the range of a texel index.
+std::optional<int32_t> Truncated(float offset) {
+    if (!(std::fabs(offset) < 2147483648.0f)) return std::nullopt;  // 2^31
+    return static_cast<int32_t>(offset);
+}
+
+}  // namespace
+
+void FootprintRuns::Make(std::span<const Vector2> modelPos) {
+    offsets.assign(modelPos.begin(), modelPos.end());
+    runs.clear();
+    x0 = y0 = 0;
+    x1 = y1 = -1;
     for (const Vector2& o : modelPos) {
-        const int x = static_cast<int>(o.x), y = static_cast<int>(o.y);
-        x0 = std::min(x0, x);
-        x1 = std::max(x1, x);
-        y0 = std::min(y0, y);
-        y1 = std::max(y1, y);
+        const std::optional<int32_t> dx = Truncated(o.x), dy = Truncated(o.y);
+        if (!dx || !dy) continue;
+        if (!runs.empty() && runs.back().dy == *dy &&
+            static_cast<int64_t>(runs.back().dx) + runs.back().length == *dx) {
+            ++runs.back().length;
+        } else {
+            runs.push_back({*dx, *dy, 1});
+        }
+        if (x1 < x0) {
+            x0 = x1 = *dx;
+            y0 = y1 = *dy;
+        } else {
+            x0 = std::min<int64_t>(x0, *dx);
+            x1 = std::max<int64_t>(x1, *dx);
+            y0 = std::min<int64_t>(y0, *dy);
+            y1 = std::max<int64_t>(y1, *dy);
+        }
     }
-    return {tx + x0, ty + y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+std::shared_ptr<const FootprintRuns> TextureProgress::RunsOf(std::span<const Vector2> modelPos) {
+    // The footprints stamped of late on this thread: a tool stamps the same
+    // one frame after frame, and is told from another by its offsets.
+    struct Kept {
+        const Vector2* data = nullptr;
+        std::shared_ptr<FootprintRuns> runs;
+    };
+    constexpr size_t kKept = 4;
+    thread_local std::array<Kept, kKept> kept;
+    thread_local size_t next = 0;
+    const auto same = [&](const FootprintRuns& r) {
+        return r.offsets.size() == modelPos.size() &&
+               (modelPos.empty() || std::memcmp(r.offsets.data(), modelPos.data(), modelPos.size_bytes()) == 0);
+    };
+    for (Kept& k : kept)
+        if (k.runs && k.data == modelPos.data() && same(*k.runs)) return k.runs;
+    // A footprint at a place stamped before (changed there, or a new one in
+    // its memory) takes that place's slot.
+    Kept* slot = nullptr;
+    for (Kept& k : kept)
+        if (k.runs && k.data == modelPos.data()) slot = &k;
+    if (!slot) {
+        slot = &kept[next];
+        next = (next + 1) % kKept;
+    }
+    slot->data = modelPos.data();
+    // Runs a stamp under way still walks are left to it.
+    if (!slot->runs || slot->runs.use_count() > 1) slot->runs = std::make_shared<FootprintRuns>();
+    slot->runs->Make(modelPos);
+    return slot->runs;
 }
 
 void TextureProgress::MarkWorked(PixelGrid& grid, const Texture2D* texture) {

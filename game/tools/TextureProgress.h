@@ -92,6 +92,31 @@ struct StampedTexel {
     uint32_t formatBits = 0;            // bits the texture's format sets in every texel it stores
 };
 
+// A brush footprint as a stamp walks it: the offsets (truncated toward
+// zero) side by side on one row joined into runs, in footprint order, and
+// the box of them all. An offset beyond the range of a texel index lies on
+// no grid and is left out.
+struct FootprintRuns {
+    struct Run {
+        int32_t dx = 0, dy = 0;  // the run's first offset
+        int32_t length = 0;      // offsets (dx, dy), (dx + 1, dy), ...
+    };
+    std::vector<engine::Vector2> offsets;  // the footprint they were made from
+    std::vector<Run> runs;
+    int64_t x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // the box, inclusive; empty when x1 < x0
+
+    void Make(std::span<const engine::Vector2> modelPos);
+    // The box around (tx, ty), within a width x height picture.
+    engine::RectInt BoxAround(int64_t tx, int64_t ty, int64_t width, int64_t height) const {
+        if (x1 < x0) return {};
+        const int64_t left = std::max<int64_t>(tx + x0, 0), right = std::min<int64_t>(tx + x1 + 1, width);
+        const int64_t bottom = std::max<int64_t>(ty + y0, 0), top = std::min<int64_t>(ty + y1 + 1, height);
+        if (left >= right || bottom >= top) return {};
+        return {static_cast<int>(left), static_cast<int>(bottom), static_cast<int>(right - left),
+                static_cast<int>(top - bottom)};
+    }
+};
+
 class TextureProgress {
 public:
     static constexpr float kPixelsPerUnit = 100.0f;  // texture pixels per world unit of a shown picture
@@ -208,29 +233,33 @@ public:
             !(std::fabs(texel.y) < kMaxTexel))
             return 0;
         MarkWorked(grid, texture);
-        const int tx = static_cast<int>(texel.x), ty = static_cast<int>(texel.y);
+        // Held for the stamp: a rule that stamps in turn may have other footprints walked.
+        const std::shared_ptr<const FootprintRuns> footprint = RunsOf(modelPos);
+        const int64_t tx = static_cast<int>(texel.x), ty = static_cast<int>(texel.y);
         engine::Color32* pixels = texture->data();
-        const int texW = texture->width(), texH = texture->height();
-        const uint32_t formatBits = FormatBits(texture->format());
+        const int64_t texW = texture->width(), texH = texture->height();
+        const int64_t gridW = grid.width_, gridH = grid.height_;
+        PixelColor* cells = grid.cells_.data();
         int visited = 0;
         {
-            const StampScope scope;
-            for (const engine::Vector2& o : modelPos) {
-                const int x = tx + static_cast<int>(o.x), y = ty + static_cast<int>(o.y);
-                PixelColor* r = grid.At(x, y);
-                if (!r || (skipFilled && r->isFilling)) continue;
-                ++visited;
-                stamped_ = {r, texture, x < texW && y < texH ? pixels + static_cast<size_t>(y) * texW + x : nullptr,
-                            formatBits};
-                if constexpr (std::is_same_v<std::invoke_result_t<Rule&, PixelColor&>, bool>) {
-                    if (!rule(*r)) break;
-                } else {
-                    rule(*r);
-                }
+            const StampScope scope(texture, FormatBits(texture->format()));
+            for (const FootprintRuns::Run& run : footprint->runs) {
+                const int64_t y = ty + run.dy;
+                if (y < 0 || y >= gridH) continue;
+                const int64_t x0 = std::max<int64_t>(tx + run.dx, 0);
+                const int64_t x1 = std::min<int64_t>(tx + run.dx + run.length, gridW);
+                if (x0 >= x1) continue;
+                PixelColor* row = cells + y * gridW;
+                // The texels lie in the picture up to its width (a grid may outgrow its picture).
+                const int64_t split = y < texH ? std::clamp(texW, x0, x1) : x0;
+                if (split > x0 &&
+                    !StampRow(row + x0, row + split, pixels + y * texW + x0, skipFilled, rule, visited))
+                    break;
+                if (split < x1 && !StampRow(row + split, row + x1, nullptr, skipFilled, rule, visited)) break;
             }
         }
         // One rectangle for the upload: the footprint's box around the texel.
-        if (visited > 0) texture->MarkChanged(FootprintBox(modelPos, tx, ty));
+        if (visited > 0) texture->MarkChanged(footprint->BoxAround(tx, ty, texW, texH));
         texture->Apply();
         return visited;
     }
@@ -336,10 +365,13 @@ private:
 
     // What the stamp under way is handing to its rule.
     static inline constinit thread_local StampedTexel stamped_{};
-    // Keeps what an outer stamp was handing over (a rule may stamp in turn).
+    // Keeps what an outer stamp was handing over (a rule may stamp in turn),
+    // and hands over the picture of this one.
     class StampScope {
     public:
-        StampScope() : saved_(stamped_) {}
+        StampScope(const engine::Texture2D* texture, uint32_t formatBits) : saved_(stamped_) {
+            stamped_ = {nullptr, texture, nullptr, formatBits};
+        }
         ~StampScope() { stamped_ = saved_; }
         StampScope(const StampScope&) = delete;
         StampScope& operator=(const StampScope&) = delete;
@@ -349,8 +381,28 @@ private:
     };
     static constexpr float kShareSlack = 1.0e-6f;
 
-    // The box of the footprint's texels around (tx, ty).
-    static engine::RectInt FootprintBox(std::span<const engine::Vector2> modelPos, int tx, int ty);
+    // The runs of `modelPos` (made once per footprint and kept while it stays the same).
+    static std::shared_ptr<const FootprintRuns> RunsOf(std::span<const engine::Vector2> modelPos);
+
+    // The records [r, end) of one row, in order, with their texels from
+    // `texel` on (none: they lie outside the picture). False when the rule
+    // ended the stamp.
+    template <class Rule>
+    static bool StampRow(PixelColor* r, PixelColor* end, engine::Color32* texel, bool skipFilled, Rule& rule,
+                         int& visited) {
+        for (; r != end; ++r, texel = texel ? texel + 1 : nullptr) {
+            if (skipFilled && r->isFilling) continue;
+            ++visited;
+            stamped_.record = r;
+            stamped_.texel = texel;
+            if constexpr (std::is_same_v<std::invoke_result_t<Rule&, PixelColor&>, bool>) {
+                if (!rule(*r)) return false;
+            } else {
+                rule(*r);
+            }
+        }
+        return true;
+    }
 
     // A step of alpha in the records' units; a step above 0 is at least one unit.
     static constexpr int StepUnits(float step) { return step > 0.0f ? std::max(1, WorkedAlpha::Units(step)) : 0; }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -631,6 +632,28 @@ TEST_F(TextureProgressTest, RuleThatAnswersFalseEndsTheStamp) {
     int cleared = 0;
     for (const Color32& p : texture->GetPixels32()) cleared += p.a == 0;
     EXPECT_EQ(cleared, 4);
+}
+
+// A tool may change its footprint in place (a new brush size in the same
+// vector): the next stamp follows the offsets as they are now.
+TEST_F(TextureProgressTest, AFootprintChangedInPlaceIsStampedAsItNowIs) {
+    auto device = engine::RenderDevice::CreateHeadless(16, 16);
+    auto texture = Picture(16, 16);
+    texture->Apply();
+    PixelGrid grid;
+    TextureProgress::BuildGrid(grid, texture, GridStart::KeepPicture, GridCount::EveryPixel);
+    std::vector<Vector2> footprint = Square(1);
+    const auto clear = [&](PixelColor& r) { TextureProgress::Paint(r, *texture, 0.0f); };
+    EXPECT_EQ(TextureProgress::Stamp(grid, texture.get(), footprint, {4.5f, 4.5f}, true, clear), 9);
+    const Vector2* memory = footprint.data();
+    footprint[0] = {6, 6};  // the corner (-1, -1) moves out to (6, 6)
+    ASSERT_EQ(footprint.data(), memory);
+    EXPECT_EQ(TextureProgress::Stamp(grid, texture.get(), footprint, {4.5f, 8.5f}, true, clear), 9);
+    for (const auto& [x, y, cleared] : {std::tuple{3, 7, false}, {10, 14, true}, {4, 8, true}, {3, 3, true}}) {
+        SCOPED_TRACE(testing::Message() << x << "," << y);
+        EXPECT_EQ(texture->GetPixel32(x, y).a == 0, cleared);
+    }
+    EXPECT_EQ(texture->uploadStats().lastRect, (engine::RectInt{3, 7, 8, 8}));
 }
 
 // --- Progress -------------------------------------------------------------------
