@@ -163,4 +163,10 @@ void Resources::UnloadAll() { State().cache.clear(); }
 
 size_t Resources::LoadedCount() { return State().cache.size(); }
 
+bool Resources::IsLoaded(std::string_view path) {
+    for (const auto& entry : State().cache)
+        if (entry.first.first == path) return true;
+    return false;
+}
+
 }  // namespace engine

@@ -70,6 +70,8 @@ public:
     // Forgets everything (tests).
     static void UnloadAll();
     static size_t LoadedCount();
+    // Whether an asset of `path` (of any type) is loaded.
+    static bool IsLoaded(std::string_view path);
 
 private:
     static void RegisterLoaderRaw(std::type_index type, std::vector<std::string> extensions, LoaderFn fn);

@@ -13,6 +13,7 @@
 #include "engine/resources/Resources.h"
 #include "game/core/GameData.h"
 #include "game/core/GameScenes.h"
+#include "game/core/LevelPreload.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/UIManager.h"
 #include "game/meta/AlbumUI.h"
@@ -119,7 +120,7 @@ void GameManager::InitLevel() {
     record_ = *record;
     hasRecord_ = true;
     faceType = record_.faceType;
-    const std::string path = std::string(kFacePrefabFolder) + engine::EnumName(record_.faceType);
+    const std::string path = LevelPreload::FaceTemplatePath(record_.faceType);
     auto face = engine::Resources::TryLoad<engine::GameObject>(path);
     if (!face) {
         Debug::LogError("Face template \"" + path + "\" is missing; level " + std::to_string(LevelId) +
@@ -197,6 +198,8 @@ void GameManager::DelayLoadScence() {
     // screen of the next face, not into an empty scene.
     const int target = isFaceEnd && SpecialLevels::Any() ? kSpecialLevelScene : kMakeOverScene;
     engine::Resources::UnloadUnusedAssets();
+    // The next level's face is read now, behind the cover, not in its first frame.
+    if (target == kMakeOverScene) LevelPreload::FaceOfLevel(LevelId);
     engine::SceneManager::LoadScene(target);
 }
 

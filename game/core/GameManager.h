@@ -45,7 +45,6 @@ class GameManager : public engine::Component {
 public:
     static constexpr int kPhotoCount = 20;
     static constexpr float kSceneChangeDelay = 0.5f;
-    static constexpr const char* kFacePrefabFolder = "Prefab/Face/";
 
     static inline engine::Ref<GameManager> instance;
 

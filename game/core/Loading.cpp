@@ -7,6 +7,7 @@
 #include "game/LMSDKPackage/Scripts/SDKFramework/PrivacyPolicy.h"
 #include "game/core/GameData.h"
 #include "game/core/GameScenes.h"
+#include "game/core/LevelPreload.h"
 
 namespace salon {
 
@@ -32,7 +33,11 @@ engine::IEnumerator Loading::OpenFirstScene() {
     if (PrivacyPolicy::Waiting()) {
         co_await engine::WaitWhile(&PrivacyPolicy::Waiting);
     }
-    engine::SceneManager::LoadSceneAsync(FirstScene());
+    const int first = FirstScene();
+    // The level's face is read while the loading screen still shows, so the
+    // make-over scene's first frame does not stall on it.
+    if (first == kMakeOverScene) LevelPreload::FaceOfStoredLevel();
+    engine::SceneManager::LoadSceneAsync(first);
 }
 
 void ClearSceneData::LoadLevel(std::string _nextSceneName) {

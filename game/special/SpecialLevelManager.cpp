@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/io/PlayerPrefs.h"
 #include "game/core/GameScenes.h"
+#include "game/core/LevelPreload.h"
 
 namespace salon {
 
@@ -148,6 +149,7 @@ bool SpecialLevelManager::GetLevelState() {
 }
 
 bool SpecialLevelManager::FinishCallBack(const std::string&, bool, int) {
+    LevelPreload::FaceOfStoredLevel();  // read now, not in the make-over's first frame
     engine::SceneManager::LoadSceneAsync(kMakeOverScene);
     return false;
 }

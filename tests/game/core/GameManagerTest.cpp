@@ -9,6 +9,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/render/PngCodec.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameScenes.h"
@@ -175,6 +176,17 @@ TEST_F(GameManagerTest, AFinishedFaceGoesToTheSpecialLevelsOnlyWhenThereAreAny) 
             EXPECT_EQ(GameManager::instance->currentLevel->LevelId, c.level % 3 + 1);
         }
     }
+}
+
+TEST_F(GameManagerTest, TheNextLevelsFaceIsReadBeforeTheSceneChanges) {
+    // Read behind the cover, so the next level's first frame finds it loaded.
+    PlayerPrefs::SetInt("LevelId", 2);
+    GameManager* gm = OpenMakeOver();
+    gm->NextLevel();
+    EXPECT_FALSE(engine::Resources::IsLoaded("Prefab/Face/AnimalTigerFace"));
+    gm->DelayLoadScence();
+    EXPECT_TRUE(engine::Resources::IsLoaded("Prefab/Face/AnimalTigerFace"));
+    EXPECT_FALSE(engine::Resources::IsLoaded("Prefab/Face/ThailandFace"));  // let go with the level
 }
 
 TEST_F(GameManagerTest, NextLevelOnTheLastLevelWrapsAndAdvancesTheCounters) {

@@ -6,6 +6,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/Time.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/resources/Resources.h"
 #include "game/core/GameData.h"
 #include "game/core/GameScenes.h"
 #include "game/core/Loading.h"
@@ -41,6 +42,24 @@ TEST_F(SceneLoadingTest, TheMakeOverSceneOpensAfterTwoSeconds) {
     EXPECT_TRUE(salon::VibrationController::instance);
     EXPECT_EQ(engine::FindObjectsOfType<salon::GameData>().size(), 1u);
     EXPECT_TRUE(salon::GameManager::instance);
+}
+
+TEST_F(SceneLoadingTest, TheStoredLevelsFaceIsReadWhileTheLoadingScreenShows) {
+    WriteCatalogue({{"ThailandFace", true, true}, {"AnimalTigerFace", true, true}});
+    WriteFace("ThailandFace");
+    WriteFace("AnimalTigerFace");
+    PlayerPrefs::SetInt("_PRIVACY_POLICY_", 1);
+    PlayerPrefs::SetInt("LevelId", 2);
+    StartGame();
+    for (int frame = 0; frame < 600 && !engine::SceneManager::HasPendingLoad(); ++frame) Frames(1);
+    ASSERT_TRUE(engine::SceneManager::HasPendingLoad());
+    EXPECT_EQ(ActiveScene(), 0);
+    EXPECT_TRUE(engine::Resources::IsLoaded("Prefab/Face/AnimalTigerFace"));
+    EXPECT_FALSE(engine::Resources::IsLoaded("Prefab/Face/ThailandFace"));
+    Frames(2);
+    ASSERT_EQ(ActiveScene(), 1);
+    ASSERT_TRUE(salon::GameManager::instance && salon::GameManager::instance->currentLevel);
+    EXPECT_EQ(salon::GameManager::instance->currentLevel->LevelId, 2);
 }
 
 TEST_F(SceneLoadingTest, AnUnfinishedSpecialLevelIsResumedOnlyWhenTheGameHasIt) {
