@@ -1,10 +1,11 @@
 // Opening the make-over scene as the game does after its loading screen:
 // the frame that builds scene 1 (the time measured), the first frame after
-// it (its Start pass; with the argument 1 also drawn, as a window would draw
-// it, every picture it shows decoded first), and the peak memory of the
+// it (its Start pass), and the peak memory of the
 // process from start-up through 700 drawn frames of the bot playing. Each
 // repetition starts the game afresh; the peak is of the process, so it is
-// the first repetition's that counts.
+// the first repetition's that counts. With the argument 1 every frame is
+// drawn from the start, as a window draws them, the first one of the scene
+// with every picture it shows decoded first.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -55,6 +56,7 @@ void BM_Scene1(benchmark::State& state) {
         o.picturesDir = (data / "pictures").string();
         o.logFile = (data / "salon.log").string();
         o.seed = 1;
+        o.drawEveryFrame = drawn;
         o.contentDir = SALON_TEST_CONTENT_DIR;
         salon::app::GameSession session;
         std::string error;
@@ -82,7 +84,6 @@ void BM_Scene1(benchmark::State& state) {
             return;
         }
         state.SetIterationTime(build / 1000.0);
-        if (drawn) engine::media::RequestFrameDraw();
         const Clock::time_point start = Clock::now();
         session.Step();
         firstFrame = Ms(Clock::now() - start);
