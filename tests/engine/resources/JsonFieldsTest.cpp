@@ -43,7 +43,9 @@ TEST_P(JsonNumbers, FitOrKeepTheDefault) {
     EXPECT_EQ(r.big, c.big) << c.text;
     EXPECT_FLOAT_EQ(r.size, c.size) << c.text;
     EXPECT_EQ(log.Count(LogLevel::Warning) > 0, c.warned) << c.text;
-    if (c.warned) EXPECT_TRUE(log.Contains("Data/Numbers")) << "the line names the file";
+    if (c.warned) {
+        EXPECT_TRUE(log.Contains("Data/Numbers")) << "the line names the file";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
