@@ -9,6 +9,7 @@
 #include "game/core/DressUpUI.h"
 #include "game/core/LevelManager.h"
 #include "game/core/OrnamentsUI.h"
+#include "game/core/ScreenAnchors.h"
 #include "game/core/ScreenParts.h"
 #include "game/core/StartUI.h"
 #include "game/core/UIManager.h"
@@ -23,13 +24,6 @@ using engine::Vector2;
 using namespace screens;
 
 namespace {
-
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTop{0.5f, 1.0f};
-constexpr Vector2 kBottom{0.5f, 0.0f};
-constexpr Vector2 kBottomLeft{0.0f, 0.0f};
-constexpr Vector2 kBottomRight{1.0f, 0.0f};
-constexpr Vector2 kTopRight{1.0f, 1.0f};
 
 // An ornament button, square, and the grid that holds a stage's buttons.
 constexpr float kOrnament = 92;

@@ -15,6 +15,7 @@
 #include "game/core/GameUI.h"
 #include "game/core/LevelInfoUI.h"
 #include "game/core/ResultUI.h"
+#include "game/core/ScreenAnchors.h"
 #include "game/core/ScreenParts.h"
 #include "game/core/StartUI.h"
 #include "game/core/TattonFaceItem.h"
@@ -30,12 +31,6 @@ using engine::Vector2;
 using namespace screens;
 
 namespace {
-
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTop{0.5f, 1.0f};
-constexpr Vector2 kBottom{0.5f, 0.0f};
-constexpr Vector2 kBottomLeft{0.0f, 0.0f};
-constexpr Vector2 kBottomRight{1.0f, 0.0f};
 
 // Marks on the progress strip: as many as the longest face has levels.
 constexpr int kLevelMarks = 9;

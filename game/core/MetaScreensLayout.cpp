@@ -5,6 +5,7 @@
 #include "engine/resources/Resources.h"
 #include "game/core/GameData.h"
 #include "game/core/GameUI.h"
+#include "game/core/ScreenAnchors.h"
 #include "game/core/ScreenParts.h"
 #include "game/core/StartUI.h"
 #include "game/core/UIManager.h"
@@ -20,17 +21,7 @@ namespace salon {
 using engine::GameObject;
 using engine::Ref;
 using engine::Transform;
-using engine::Vector2;
 using namespace screens;
-
-namespace {
-
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTopLeft{0.0f, 1.0f};
-constexpr Vector2 kTopRight{1.0f, 1.0f};
-constexpr Vector2 kBottomRight{1.0f, 0.0f};
-
-}  // namespace
 
 void BuildMetaScreens(UIManager* ui, Transform* canvas) {
     StartUI* start = ui->startUI.get();

@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/core/LevelEnums.h"
+#include "game/core/ScreenAnchors.h"
 #include "game/core/ScreenParts.h"
 #include "game/core/UIManager.h"
 #include "game/special/SelectSpecial.h"
@@ -19,15 +20,10 @@ namespace salon {
 using engine::GameObject;
 using engine::Ref;
 using engine::Transform;
-using engine::Vector2;
 using namespace screens;
 
 namespace {
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTop{0.5f, 1.0f};
-constexpr Vector2 kTopLeft{0.0f, 1.0f};
-constexpr Vector2 kTopRight{1.0f, 1.0f};
 constexpr engine::Color kVeil{1.0f, 0.93f, 0.95f, 0.94f};
 constexpr engine::Color kCover{0.98f, 0.86f, 0.89f, 1.0f};
 
