@@ -8,7 +8,7 @@ PACKAGES=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev
-  libcairo2-dev libpixman-1-dev libtweeny-dev
+  libcairo2-dev libpixman-1-dev libpng-dev libtweeny-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei fontconfig
   xvfb xauth

@@ -2,50 +2,63 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <csetjmp>
 #include <cstring>
+#include <new>
+#include <string>
 
+#include "engine/core/Debug.h"
 #include "engine/render/ImageHeader.h"
 
 namespace engine {
 namespace {
 
-// An SDL stream that appends what is written to a byte vector.
-SDL_RWops* VectorWriter(std::vector<uint8_t>* out) {
-    SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) return nullptr;
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->hidden.unknown.data1 = out;
-    rw->hidden.unknown.data2 = nullptr;
-    rw->size = [](SDL_RWops* ctx) -> Sint64 {
-        return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(ctx->hidden.unknown.data1)->size());
-    };
-    rw->seek = [](SDL_RWops* ctx, Sint64 offset, int whence) -> Sint64 {
-        auto* v = static_cast<std::vector<uint8_t>*>(ctx->hidden.unknown.data1);
-        auto pos = reinterpret_cast<intptr_t>(ctx->hidden.unknown.data2);
-        Sint64 target = whence == RW_SEEK_SET ? offset
-                        : whence == RW_SEEK_CUR ? pos + offset
-                                                : static_cast<Sint64>(v->size()) + offset;
-        if (target < 0) return -1;
-        ctx->hidden.unknown.data2 = reinterpret_cast<void*>(static_cast<intptr_t>(target));
-        return target;
-    };
-    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    rw->write = [](SDL_RWops* ctx, const void* ptr, size_t size, size_t num) -> size_t {
-        auto* v = static_cast<std::vector<uint8_t>*>(ctx->hidden.unknown.data1);
-        auto pos = static_cast<size_t>(reinterpret_cast<intptr_t>(ctx->hidden.unknown.data2));
-        size_t bytes = size * num;
-        if (v->size() < pos + bytes) v->resize(pos + bytes);
-        std::memcpy(v->data() + pos, ptr, bytes);
-        ctx->hidden.unknown.data2 = reinterpret_cast<void*>(static_cast<intptr_t>(pos + bytes));
-        return num;
-    };
-    rw->close = [](SDL_RWops* ctx) -> int {
-        SDL_FreeRW(ctx);
-        return 0;
-    };
-    return rw;
+// libpng hands its failures to these: a warning is let go, an error ends
+// the writing (back to the setjmp in WritePng).
+void OnPngError(png_structp png, png_const_charp message) {
+    Debug::LogError(std::string("PNG encoder: ") + (message ? message : "failed"));
+    png_longjmp(png, 1);
+}
+void OnPngWarning(png_structp, png_const_charp) {}
+
+// Appends what libpng writes to the byte vector it was given.
+void AppendPngBytes(png_structp png, png_bytep data, png_size_t length) {
+    auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+    try {
+        out->insert(out->end(), data, data + length);
+    } catch (const std::bad_alloc&) {
+        png_error(png, "out of memory");
+    }
+}
+
+// Photos and screenshots are written the moment they are taken, in a frame:
+// the "sub" row filter and zlib's fastest level matching runs only encode a
+// full screen in about a fifth of the library defaults' time, for files
+// about a third larger. Nothing here may own memory across the setjmp.
+bool WritePng(std::vector<uint8_t>& out, int width, int height, bool withAlpha, png_bytep* rows) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, OnPngWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, info ? &info : nullptr);
+        return false;
+    }
+    png_set_write_fn(png, &out, AppendPngBytes, nullptr);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 withAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, 1);
+    png_set_compression_strategy(png, Z_RLE);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_write_info(png, info);
+    png_write_image(png, rows);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
 }
 
 }  // namespace
@@ -109,29 +122,28 @@ std::optional<DecodedImage> DecodeImage(std::span<const uint8_t> bytes, std::str
 
 std::vector<uint8_t> EncodePng(int width, int height, const Color32* pixels, bool withAlpha) {
     if (width <= 0 || height <= 0 || !pixels) return {};
-    Uint32 format = withAlpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, withAlpha ? 32 : 24, format);
-    if (!surface) return {};
-    SDL_LockSurface(surface);
-    for (int row = 0; row < height; ++row) {
-        const Color32* src = pixels + static_cast<size_t>(height - 1 - row) * width;
-        auto* dst = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(row) * surface->pitch;
-        if (withAlpha) {
-            std::memcpy(dst, src, static_cast<size_t>(width) * 4);
-        } else {
+    // The file lists the top row first; an RGB file takes the colours alone.
+    std::vector<uint8_t> rgb;
+    std::vector<png_bytep> rows(static_cast<size_t>(height));
+    if (withAlpha) {
+        for (int row = 0; row < height; ++row)
+            rows[row] = reinterpret_cast<png_bytep>(const_cast<Color32*>(pixels + static_cast<size_t>(height - 1 - row) * width));
+    } else {
+        rgb.resize(static_cast<size_t>(width) * height * 3);
+        for (int row = 0; row < height; ++row) {
+            const Color32* src = pixels + static_cast<size_t>(height - 1 - row) * width;
+            uint8_t* dst = rgb.data() + static_cast<size_t>(row) * width * 3;
             for (int x = 0; x < width; ++x) {
                 dst[x * 3] = src[x].r;
                 dst[x * 3 + 1] = src[x].g;
                 dst[x * 3 + 2] = src[x].b;
             }
+            rows[row] = dst;
         }
     }
-    SDL_UnlockSurface(surface);
     std::vector<uint8_t> out;
-    SDL_RWops* rw = VectorWriter(&out);
-    int rc = rw ? IMG_SavePNG_RW(surface, rw, 1) : -1;
-    SDL_FreeSurface(surface);
-    if (rc != 0) return {};
+    out.reserve(static_cast<size_t>(width) * height);
+    if (!WritePng(out, width, height, withAlpha, rows.data())) return {};
     return out;
 }
 

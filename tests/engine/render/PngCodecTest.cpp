@@ -36,4 +36,44 @@ TEST(PngCodec, OnlyPngAndJpegBytesAreDecoded) {
     }
 }
 
+// What is written reads back as it was, bottom row first, alpha kept or
+// (for an RGB file) read as opaque; a picture wide and varied enough that
+// the row filters and the compression have something to do.
+TEST(PngCodec, EncodedPicturesReadBackPixelForPixel) {
+    struct Case {
+        const char* what;
+        int width, height;
+        bool withAlpha;
+    };
+    const Case cases[] = {
+        {"one pixel", 1, 1, true},
+        {"RGBA, odd width", 37, 5, true},
+        {"RGB, odd width", 37, 5, false},
+        {"RGBA, a screen strip", 720, 16, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<engine::Color32> pixels(static_cast<size_t>(c.width) * c.height);
+        uint32_t noise = 12345;
+        for (size_t i = 0; i < pixels.size(); ++i) {
+            noise = noise * 1664525u + 1013904223u;
+            const auto x = static_cast<uint8_t>(i % c.width), y = static_cast<uint8_t>(i / c.width);
+            pixels[i] = {static_cast<uint8_t>(x * 3), static_cast<uint8_t>(y * 40), static_cast<uint8_t>(noise >> 24),
+                         static_cast<uint8_t>(noise >> 16)};
+        }
+        const std::vector<uint8_t> png = engine::EncodePng(c.width, c.height, pixels.data(), c.withAlpha);
+        ASSERT_FALSE(png.empty());
+        auto image = engine::DecodeImage(png);
+        ASSERT_TRUE(image);
+        ASSERT_EQ(image->width, c.width);
+        ASSERT_EQ(image->height, c.height);
+        for (size_t i = 0; i < pixels.size(); ++i) {
+            engine::Color32 expected = pixels[i];
+            if (!c.withAlpha) expected.a = 255;
+            ASSERT_EQ(image->pixels[i], expected) << "pixel " << i;
+        }
+    }
+    EXPECT_TRUE(engine::EncodePng(0, 4, nullptr).empty());
+}
+
 }  // namespace
