@@ -17,7 +17,6 @@ namespace salon {
 
 using engine::Input;
 using engine::Vector3;
-using tools::PointerOverUI;
 
 std::string Correct::Describe() const { return "Correct tool " + std::to_string(ToolId); }
 
@@ -119,10 +118,7 @@ void Correct::Update() {
     if (judged_) return;
     // In the frame the finger comes up the stroke is over.
     if (Input::GetMouseButtonUp(0)) Dir = MouseDirection::Null;
-    // Still sliding in, choosing a style or playing the intro: the finger does not work yet.
-    if (EnableMove || ShowDressUpUI || isPlayAni) return;
-    const ToolScreens* screens = Screens();
-    if ((screens && screens->IsClickUI()) || PointerOverUI()) return;
+    if (IgnoresTheFinger()) return;
     if (!Input::GetMouseButton(0)) return;
 
     isDrag = true;  // the tool stays where it is; the finger drives the features

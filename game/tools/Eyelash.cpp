@@ -16,7 +16,6 @@ namespace salon {
 
 using engine::Input;
 using engine::Vector3;
-using tools::PointerOverUI;
 using tools::Vibrate;
 
 namespace {
@@ -146,10 +145,7 @@ void Eyelash::OnEnable() {
 
 void Eyelash::Update() {
     if (judged_ || endPending_ || isDrag) return;
-    // Still sliding in, choosing a style or playing the intro: the finger does not work yet.
-    if (EnableMove || ShowDressUpUI || isPlayAni) return;
-    const ToolScreens* screens = Screens();
-    if ((screens && screens->IsClickUI()) || PointerOverUI()) return;
+    if (IgnoresTheFinger()) return;
     if (!Input::GetMouseButton(0)) return;
     const engine::GameObject* target = TargetTranPos.get();
     if (!target) return;

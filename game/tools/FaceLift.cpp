@@ -19,15 +19,9 @@ namespace salon {
 using engine::Input;
 using engine::Transform;
 using engine::Vector3;
-using tools::PointerOverUI;
+using tools::Describe;
 using tools::Show;
 using tools::Vibrate;
-
-namespace {
-
-std::string KindName(ToolMode mode) { return engine::EnumName(mode); }
-
-}  // namespace
 
 // --- the lens case ---
 
@@ -62,8 +56,8 @@ void FaceLift::Init() {
     FaceSpritePath* rig = CurrentFaceRig();
     Tran = rig ? rig->FLTargetTranByMode(mode, ToolId) : nullptr;
     if (!Tran)
-        engine::Debug::LogWarning("The face has no target for the " + KindName(mode) + " tool " +
-                                  std::to_string(ToolId) + "; the tool ends as soon as its step comes");
+        engine::Debug::LogWarning("The face has no target for the " + Describe(*this) +
+                                  "; the tool ends as soon as its step comes");
 
     if (mode != ToolMode::EyelidClip && Tran) Tran->gameObject()->SetActive(true);
     if (IsLens()) {
@@ -77,14 +71,14 @@ void FaceLift::Init() {
         if (rig) Lenses = rig->LFSpriteByMode(mode, ToolId);
         if (Lenses.size() < 2 || !Lenses[0] || !Lenses[1])
             engine::Debug::LogWarning("The face has " + std::to_string(Lenses.size()) + " of the 2 lens pictures for the " +
-                                      KindName(mode) + " tool " + std::to_string(ToolId) +
-                                      "; the eye keeps the pictures it has");
+                                      Describe(*this) + "; the eye keeps the pictures it has");
         if (LensesBox* box = lensesBox.get()) box->SetLensesBox(ToolId);
         if (engine::SpriteRenderer* before = EyeLens(0)) before->SetEnabled(true);
         if (engine::SpriteRenderer* after = EyeLens(1)) after->SetEnabled(false);
     }
     if (!ToolAni)
-        engine::Debug::LogWarning("The " + KindName(mode) + " tool has no working animation; it cannot take its target");
+        engine::Debug::LogWarning("The " + std::string(engine::EnumName(mode)) +
+                                  " tool has no working animation; it cannot take its target");
     ToolManager::Init();
 }
 
@@ -152,10 +146,7 @@ void FaceLift::SetSmudgeSprite(const std::vector<SpritePtr>& sprites) {
 
 void FaceLift::Update() {
     if (judged_) return;
-    // Still sliding in, choosing a style or playing the intro: the finger does not work yet.
-    if (EnableMove || ShowDressUpUI || isPlayAni) return;
-    const ToolScreens* screens = Screens();
-    if ((screens && screens->IsClickUI()) || PointerOverUI()) return;
+    if (IgnoresTheFinger()) return;
 
     const bool held = Input::GetMouseButton(0);
     engine::Image* schedule = ScheduleImage.get();

@@ -25,7 +25,6 @@ using engine::Input;
 using engine::Transform;
 using engine::Vector3;
 using tools::CurrentFace;
-using tools::PointerOverUI;
 using tools::Show;
 
 namespace {
@@ -236,9 +235,7 @@ void SqueezeNeedle::EndClickNeedle() {
 
 void SqueezeNeedle::Update() {
     if (judged_ || isNeedle || !isDrag) return;
-    if (EnableMove || ShowDressUpUI || isPlayAni) return;
-    const ToolScreens* screens = Screens();
-    if ((screens && screens->IsClickUI()) || PointerOverUI()) return;
+    if (IgnoresTheFinger()) return;
     if (!Input::GetMouseButton(0) || vec.magnitude() <= kMinPointerStep) return;
     Squeeze();
 }

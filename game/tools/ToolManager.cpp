@@ -11,6 +11,7 @@
 #include "game/meta/SourceBase.h"
 #include "game/tools/Eyes.h"
 #include "game/tools/ToolImageScript.h"
+#include "game/tools/ToolSurroundings.h"
 
 namespace salon {
 
@@ -22,6 +23,12 @@ using engine::Vector3;
 // --- the level around the tool ---
 
 ToolScreens* ToolManager::Screens() { return dynamic_cast<ToolScreens*>(mainScreens.get()); }
+
+bool ToolManager::IgnoresTheFinger() const {
+    if (EnableMove || ShowDressUpUI || isPlayAni) return true;
+    const ToolScreens* screens = Screens();
+    return (screens && screens->IsClickUI()) || tools::PointerOverUI();
+}
 
 LevelItem* ToolManager::CurrentLevel() {
     GameManager* gm = GameManager::instance.get();

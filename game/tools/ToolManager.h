@@ -193,6 +193,10 @@ protected:
     static Eyes* CurrentEyes();
 
     static void ShowAll(const std::vector<ObjectRef>& objects, bool show);
+    // The finger does not work the tool this frame: it is still sliding in,
+    // a style is being chosen or the intro plays, or the finger is on a
+    // screen control.
+    bool IgnoresTheFinger() const;
     // Sets the speed of toolAni (if any) and every controller of toolAniss.
     void SetAnimationSpeed(float value);
 

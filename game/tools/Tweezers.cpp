@@ -19,7 +19,7 @@ namespace salon {
 using engine::Input;
 using engine::Transform;
 using engine::Vector3;
-using tools::PointerOverUI;
+using tools::Describe;
 using tools::Show;
 using tools::Vibrate;
 
@@ -31,8 +31,6 @@ engine::Animator* FirstChildAnimator(const Transform* target) {
     Transform* first = target->GetChild(0);
     return first ? first->gameObject()->GetComponent<engine::Animator>() : nullptr;
 }
-
-std::string KindName(ToolMode mode) { return engine::EnumName(mode); }
 
 }  // namespace
 
@@ -107,8 +105,8 @@ void tweezers::Init() {
     // Parts that went missing are left out.
     std::erase_if(trans, [](const engine::Ref<Transform>& t) { return !t; });
     if (trans.empty())
-        engine::Debug::LogWarning("The face has no targets for the " + KindName(mode) + " tool " +
-                                  std::to_string(ToolId) + "; the tool ends as soon as its step comes");
+        engine::Debug::LogWarning("The face has no targets for the " + Describe(*this) +
+                                  "; the tool ends as soon as its step comes");
 
     if (mode == ToolMode::Tweezers) {
         for (const engine::Ref<Transform>& t : trans)
@@ -293,10 +291,7 @@ void tweezers::NailerEndWork() {
 
 void tweezers::Update() {
     if (judged_ || endPending_) return;
-    // Still sliding in, choosing a style or playing the intro: the finger does not work yet.
-    if (EnableMove || ShowDressUpUI || isPlayAni) return;
-    const ToolScreens* screens = Screens();
-    if ((screens && screens->IsClickUI()) || PointerOverUI()) return;
+    if (IgnoresTheFinger()) return;
 
     if (isDrag)
         Hold();
