@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <new>
 #include <string>
@@ -61,6 +62,96 @@ bool WritePng(std::vector<uint8_t>& out, int width, int height, bool withAlpha, 
     return true;
 }
 
+// --- Reading PNG files -------------------------------------------------------
+
+// A PNG file read by libpng straight into the picture's pixels (8-bit RGBA,
+// bottom row first), with no surface in between. libpng reports a damaged
+// file by a long jump: each phase below that calls it sets its own landing
+// point and holds nothing that needs a destructor; what the reading owns
+// lives in PngReader, whose destructor frees libpng's part.
+struct PngReader {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    std::span<const uint8_t> bytes;
+    size_t offset = 0;
+    char error[160] = {};
+
+    ~PngReader() {
+        if (png) png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    }
+};
+
+void OnPngReadError(png_structp png, png_const_charp message) {
+    auto* reader = static_cast<PngReader*>(png_get_error_ptr(png));
+    std::snprintf(reader->error, sizeof reader->error, "%s", message ? message : "damaged PNG");
+    png_longjmp(png, 1);
+}
+
+void ReadPngBytes(png_structp png, png_bytep data, png_size_t length) {
+    auto* reader = static_cast<PngReader*>(png_get_io_ptr(png));
+    if (length > reader->bytes.size() - reader->offset) png_error(png, "truncated PNG");
+    std::memcpy(data, reader->bytes.data() + reader->offset, length);
+    reader->offset += length;
+}
+
+// The header, and the changes that turn any PNG into 8-bit RGBA rows.
+bool ReadPngInfo(PngReader& r, uint32_t& width, uint32_t& height) {
+    if (setjmp(png_jmpbuf(r.png))) return false;
+    png_set_read_fn(r.png, &r, ReadPngBytes);
+    png_set_user_limits(r.png, kMaxImageSide, kMaxImageSide);
+    png_read_info(r.png, r.info);
+    png_set_expand(r.png);  // palette, low-bit grey and a transparent colour to full channels
+    png_set_strip_16(r.png);
+    png_set_gray_to_rgb(r.png);
+    png_set_add_alpha(r.png, 0xff, PNG_FILLER_AFTER);  // files without alpha read opaque
+    png_set_interlace_handling(r.png);
+    png_read_update_info(r.png, r.info);
+    width = png_get_image_width(r.png, r.info);
+    height = png_get_image_height(r.png, r.info);
+    if (png_get_rowbytes(r.png, r.info) != static_cast<size_t>(width) * 4) png_error(r.png, "unexpected row layout");
+    return true;
+}
+
+bool ReadPngRows(PngReader& r, png_bytepp rows) {
+    if (setjmp(png_jmpbuf(r.png))) return false;
+    png_read_image(r.png, rows);
+    png_read_end(r.png, nullptr);
+    return true;
+}
+
+std::optional<DecodedImage> ReadPng(std::span<const uint8_t> bytes, std::string* error) {
+    PngReader r;
+    r.bytes = bytes;
+    r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &r, OnPngReadError, OnPngWarning);
+    if (r.png) r.info = png_create_info_struct(r.png);
+    if (!r.png || !r.info) {
+        if (error) *error = "out of memory";
+        return std::nullopt;
+    }
+    uint32_t width = 0, height = 0;
+    if (!ReadPngInfo(r, width, height)) {
+        if (error) *error = r.error;
+        return std::nullopt;
+    }
+    if (width == 0 || height == 0 || uint64_t{width} * height > kMaxImagePixels) {
+        if (error) *error = "a picture of " + std::to_string(width) + "x" + std::to_string(height);
+        return std::nullopt;
+    }
+    DecodedImage image;
+    image.width = static_cast<int>(width);
+    image.height = static_cast<int>(height);
+    image.pixels.resize(size_t{width} * height);
+    // Files list the top row first; pictures keep the bottom row first.
+    std::vector<png_bytep> rows(height);
+    for (uint32_t row = 0; row < height; ++row)
+        rows[row] = reinterpret_cast<png_bytep>(image.pixels.data() + size_t{height - 1 - row} * width);
+    if (!ReadPngRows(r, rows.data())) {
+        if (error) *error = r.error;
+        return std::nullopt;
+    }
+    return image;
+}
+
 }  // namespace
 
 std::optional<DecodedImage> DecodeImage(std::span<const uint8_t> bytes, std::string* error) {
@@ -90,9 +181,10 @@ std::optional<DecodedImage> DecodeImage(std::span<const uint8_t> bytes, std::str
             return std::nullopt;
         }
     }
+    if (png) return ReadPng(bytes, error);
     // The format's own loader: the general one would still look for others.
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* loaded = !rw ? nullptr : png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+    SDL_Surface* loaded = rw ? IMG_LoadJPG_RW(rw) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!loaded) {
         if (error) *error = IMG_GetError();
