@@ -4,6 +4,7 @@
 // so the next one (which starts on the tool's anchor) is taken up afresh.
 #include <algorithm>
 
+#include "app/autoplay/tools/ToolClassStrategy.h"
 #include "app/autoplay/tools/ToolWork.h"
 #include "game/tools/Eyelash.h"
 
@@ -14,22 +15,19 @@ namespace {
 // Frames the finger stays lifted after a sub-tool is done.
 constexpr int kPauseFrames = 15;
 
-class EyelashStrategy : public ToolStrategy {
+class EyelashStrategy : public ToolClassStrategy<Eyelash> {
 public:
     bool Handles(ToolMode mode) const override { return mode == ToolMode::Eyelash; }
 
-    void Begin(const ToolManager&) override {
+    void Begin(const ToolManager& tool) override {
         working_ = false;
         pause_ = 0;
-        action_.clear();
+        ToolClassStrategy::Begin(tool);
     }
 
     void Step(const ToolManager& tool, BotContext& bot) override {
-        const auto* lash = dynamic_cast<const Eyelash*>(&tool);
-        if (!lash || lash->finished()) {
-            bot.finger().Release();
-            return;
-        }
+        const Eyelash* lash = AtWork(tool, bot);
+        if (!lash) return;
         KeepOffControls(bot);
         if (working_ && !lash->working()) pause_ = kPauseFrames;  // a sub-tool was just done
         working_ = lash->working();
@@ -57,11 +55,6 @@ public:
         bot.SetLastAction(action_);
     }
 
-    bool Finished(const ToolManager& tool) const override {
-        const auto* lash = dynamic_cast<const Eyelash*>(&tool);
-        return lash && lash->finished();
-    }
-
     // Sub-tools done, and half a one for the one at work.
     float Progress(const ToolManager& tool) const override {
         const auto* lash = dynamic_cast<const Eyelash*>(&tool);
@@ -70,14 +63,9 @@ public:
         return static_cast<float>(std::max(0, lash->Number)) + (lash->working() ? 0.5f : 0.0f);
     }
 
-    std::string Describe(const ToolManager& tool) const override {
-        return ToolStrategy::Describe(tool) + ", " + (action_.empty() ? std::string("waiting") : action_);
-    }
-
 private:
     bool working_ = false;  // a sub-tool was at work last frame
     int pause_ = 0;
-    std::string action_;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 // keeps moving, so the finger rubs to and fro once it has snapped on.
 #include <algorithm>
 
+#include "app/autoplay/tools/ToolClassStrategy.h"
 #include "app/autoplay/tools/ToolWork.h"
 #include "game/tools/FaceLift.h"
 
@@ -20,21 +21,16 @@ float Played(engine::Animator* ani) {
     return std::clamp(ani->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f, 1.0f);
 }
 
-class FaceLiftStrategy : public ToolStrategy {
+class FaceLiftStrategy : public ToolClassStrategy<FaceLift> {
 public:
     bool Handles(ToolMode mode) const override {
         return mode == ToolMode::FaceLift || mode == ToolMode::EyelidClip || mode == ToolMode::Lenses ||
                mode == ToolMode::ALenses || mode == ToolMode::Pliers;
     }
 
-    void Begin(const ToolManager&) override { action_.clear(); }
-
     void Step(const ToolManager& tool, BotContext& bot) override {
-        const auto* lift = dynamic_cast<const FaceLift*>(&tool);
-        if (!lift || lift->finished()) {
-            bot.finger().Release();
-            return;
-        }
+        const FaceLift* lift = AtWork(tool, bot);
+        if (!lift) return;
         KeepOffControls(bot);
         if (lift->isDrag) {
             if (lift->WorksByMoving()) {
@@ -60,11 +56,6 @@ public:
         bot.SetLastAction(action_);
     }
 
-    bool Finished(const ToolManager& tool) const override {
-        const auto* lift = dynamic_cast<const FaceLift*>(&tool);
-        return lift && lift->finished();
-    }
-
     // Nearer the target while going there; then how far the tool's
     // animations have played.
     float Progress(const ToolManager& tool) const override {
@@ -79,13 +70,6 @@ public:
         }
         return 1.0f + Played(lift->ToolAni.get()) + Played(lift->toolAni.get());
     }
-
-    std::string Describe(const ToolManager& tool) const override {
-        return ToolStrategy::Describe(tool) + ", " + (action_.empty() ? std::string("waiting") : action_);
-    }
-
-private:
-    std::string action_;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/autoplay/tools/ToolClassStrategy.h"
 #include "app/autoplay/tools/ToolWork.h"
 #include "game/tools/LiquidFoundation.h"
 
@@ -15,18 +16,13 @@ namespace {
 using engine::Transform;
 using engine::Vector3;
 
-class LiquidFoundationStrategy : public ToolStrategy {
+class LiquidFoundationStrategy : public ToolClassStrategy<LiquidFoundation> {
 public:
     bool Handles(ToolMode mode) const override { return mode == ToolMode::LiquidFoundation; }
 
-    void Begin(const ToolManager&) override { action_.clear(); }
-
     void Step(const ToolManager& tool, BotContext& bot) override {
-        const auto* lf = dynamic_cast<const LiquidFoundation*>(&tool);
-        if (!lf || lf->finished()) {
-            bot.finger().Release();
-            return;
-        }
+        const LiquidFoundation* lf = AtWork(tool, bot);
+        if (!lf) return;
         KeepOffControls(bot);
         if (lf->isRub) {
             // The rubbing goes on only while the finger is held.
@@ -64,7 +60,7 @@ public:
         if (lf)
             what += ", " + std::to_string(lf->DabbedSpots()) + "/" + std::to_string(lf->Smudges.size()) +
                     " spots, rubbed " + Figure(lf->Rubbed()) + " of " + Figure(lf->RubTarget());
-        return what + ", " + (action_.empty() ? std::string("waiting") : action_);
+        return WithAction(what);
     }
 
 private:
@@ -85,8 +81,6 @@ private:
         }
         return best;
     }
-
-    std::string action_;
 };
 
 }  // namespace

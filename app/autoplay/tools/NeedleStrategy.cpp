@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/autoplay/tools/ToolClassStrategy.h"
 #include "app/autoplay/tools/ToolWork.h"
 #include "game/tools/SqueezeNeedle.h"
 
@@ -15,18 +16,13 @@ namespace {
 
 using engine::Vector3;
 
-class NeedleStrategy : public ToolStrategy {
+class NeedleStrategy : public ToolClassStrategy<SqueezeNeedle> {
 public:
     bool Handles(ToolMode mode) const override { return mode == ToolMode::SqueezeNeedle; }
 
-    void Begin(const ToolManager&) override { action_.clear(); }
-
     void Step(const ToolManager& tool, BotContext& bot) override {
-        const auto* needle = dynamic_cast<const SqueezeNeedle*>(&tool);
-        if (!needle || needle->finished()) {
-            bot.finger().Release();
-            return;
-        }
+        const SqueezeNeedle* needle = AtWork(tool, bot);
+        if (!needle) return;
         KeepOffControls(bot);
         if (needle->isDrag) {
             if (needle->isNeedle) {
@@ -54,11 +50,6 @@ public:
         bot.SetLastAction(action_);
     }
 
-    bool Finished(const ToolManager& tool) const override {
-        const auto* needle = dynamic_cast<const SqueezeNeedle*>(&tool);
-        return needle && needle->finished();
-    }
-
     // Spots pricked and squeezed, and a part of one for the squeeze in hand.
     float Progress(const ToolManager& tool) const override {
         const auto* needle = dynamic_cast<const SqueezeNeedle*>(&tool);
@@ -79,10 +70,6 @@ public:
         return done;
     }
 
-    std::string Describe(const ToolManager& tool) const override {
-        return ToolStrategy::Describe(tool) + ", " + (action_.empty() ? std::string("waiting") : action_);
-    }
-
 private:
     // The nearest spot still to prick (or, after the flip, to squeeze).
     static const AcneMarks* NextSpot(const SqueezeNeedle& needle) {
@@ -100,8 +87,6 @@ private:
         }
         return best;
     }
-
-    std::string action_;
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/autoplay/tools/ToolClassStrategy.h"
 #include "app/autoplay/tools/ToolWork.h"
 #include "game/tools/Tweezers.h"
 
@@ -21,7 +22,7 @@ using engine::Vector3;
 // Frames the finger stays lifted after a target is done.
 constexpr int kPauseFrames = 20;
 
-class TargetStrategy : public ToolStrategy {
+class TargetStrategy : public ToolClassStrategy<tweezers> {
 public:
     bool Handles(ToolMode mode) const override {
         return mode == ToolMode::Tweezers || mode == ToolMode::EyebrowTrimmingKnife || mode == ToolMode::Nailer;
@@ -32,15 +33,12 @@ public:
         targets_ = tw ? static_cast<int>(tw->trans.size()) : 0;
         held_ = false;
         pause_ = 0;
-        action_.clear();
+        ToolClassStrategy::Begin(tool);
     }
 
     void Step(const ToolManager& tool, BotContext& bot) override {
-        const auto* tw = dynamic_cast<const tweezers*>(&tool);
-        if (!tw || tw->finished()) {
-            bot.finger().Release();
-            return;
-        }
+        const tweezers* tw = AtWork(tool, bot);
+        if (!tw) return;
         KeepOffControls(bot);
         if (held_ && !tw->isDrag) pause_ = kPauseFrames;  // a target was just done
         held_ = tw->isDrag;
@@ -78,11 +76,6 @@ public:
         bot.SetLastAction(action_);
     }
 
-    bool Finished(const ToolManager& tool) const override {
-        const auto* tw = dynamic_cast<const tweezers*>(&tool);
-        return tw && tw->finished();
-    }
-
     // Targets done, and a part of one for the target in hand.
     float Progress(const ToolManager& tool) const override {
         const auto* tw = dynamic_cast<const tweezers*>(&tool);
@@ -104,10 +97,6 @@ public:
         if (tw->mode == ToolMode::EyebrowTrimmingKnife && tw->currentImage)
             done += 0.8f * (1.0f - tw->currentImage->fillAmount());
         return done;
-    }
-
-    std::string Describe(const ToolManager& tool) const override {
-        return ToolStrategy::Describe(tool) + ", " + (action_.empty() ? std::string("waiting") : action_);
     }
 
 private:
@@ -132,7 +121,6 @@ private:
     int targets_ = 0;     // hairs the tweezers had when they were taken up
     bool held_ = false;   // the tool held a target last frame
     int pause_ = 0;
-    std::string action_;
 };
 
 }  // namespace
