@@ -12,403 +12,204 @@ HairLook Hair(HairStyle s, uint32_t color) {
     return {s, c, art::Shade(c, -0.35), art::Shade(c, 0.35)};
 }
 
-StyleList Styles(std::string tool, std::string block, std::vector<std::string> ambiences, int videoId = 0) {
-    StyleList l{std::move(tool), std::move(block), {}};
-    for (size_t i = 0; i < ambiences.size(); ++i)
-        l.options.push_back({int(i) + 1, int(i) + 1 == videoId, ambiences[i]});
-    return l;
-}
+// One style tool a face offers. Its options are set, in order, in the scenes
+// the face's tools share, then in `moreScenes` (the lipstick often has one
+// option more); `videoId` is the option shown as a video (0: none).
+struct Offer {
+    std::string tool;        // ToolMode name
+    std::string scoreBlock;  // ScoreBlock name
+    int videoId = 0;
+    std::vector<std::string> moreScenes = {};
+};
 
-void Skin(FaceRecipe& f, uint32_t skin, uint32_t shade, uint32_t line, uint32_t lip, uint32_t blush) {
-    f.skin = Hex(skin);
-    f.skinShade = Hex(shade);
-    f.skinLine = Hex(line);
-    f.skinGlow = art::Shade(Hex(skin), 0.5);
-    f.lipNatural = Hex(lip);
-    f.blushNatural = Hex(blush);
+std::vector<StyleList> Offers(const std::vector<std::string>& scenes, const std::vector<Offer>& offers) {
+    std::vector<StyleList> lists;
+    for (const Offer& offer : offers) {
+        std::vector<std::string> ambiences = scenes;
+        ambiences.insert(ambiences.end(), offer.moreScenes.begin(), offer.moreScenes.end());
+        StyleList l{offer.tool, offer.scoreBlock, {}};
+        for (size_t i = 0; i < ambiences.size(); ++i)
+            l.options.push_back({int(i) + 1, int(i) + 1 == offer.videoId, ambiences[i]});
+        lists.push_back(std::move(l));
+    }
+    return lists;
 }
 
 std::vector<FaceRecipe> Build() {
+    using enum HairStyle;
     std::vector<FaceRecipe> all;
 
-    {  // A student with porcelain skin and a soft single lid.
-        FaceRecipe f;
-        f.name = "KoreaGirlFace";
-        f.lens = 5;
-        f.seed = 11;
-        Skin(f, 0xF9DCC8, 0xEDBBA3, 0xC98E78, 0xE3A39A, 0xF59A9A);
-        FaceShape& s = f.shape;
-        s.chinW = 58;
-        s.jawW = 172;
-        s.cheekW = 246;
-        s.eyeH = 66;
-        s.chinY = 196;
-        f.iris = Hex(0x4A2E22);
-        f.brow = Hex(0x3A2A26);
-        f.hair = Hair(HairStyle::LongStraightBangs, 0x2B2326);
-        f.hairOptions = {Hair(HairStyle::TwinBuns, 0x6B4430), Hair(HairStyle::LongWavy, 0xA0683F)};
-        f.monolid = true;
-        f.darkCircles = true;
-        f.ambiences = {"School", "Nightclub", "prom"};
-        f.styles = {Styles("EyeShadow", "Eye", {"School", "Nightclub", "prom"}, 3),
-                    Styles("Eyelash", "Eye", {"School", "Nightclub", "prom"}, 3),
-                    Styles("EyebrowPencil", "eyebrow", {"School", "Nightclub", "prom"}),
-                    Styles("Lipstick", "Mouth", {"School", "Nightclub", "prom", "School"}, 4)};
-        all.push_back(f);
-    }
-    {  // A flamboyant young man with a quiff who wants the full glam.
-        FaceRecipe f;
-        f.name = "SoGayFace";
-        f.lens = 4;
-        f.male = true;
-        f.seed = 23;
-        Skin(f, 0xEFC9A6, 0xD9A47E, 0xB07A58, 0xCE8F7E, 0xEE9A8C);
-        FaceShape& s = f.shape;
-        s.jawW = 200;
-        s.jawY = 112;
-        s.chinW = 88;
-        s.chinY = 205;
-        s.cheekW = 254;
-        s.eyeH = 58;
-        s.eyeW = 120;
-        s.browThick = 20;
-        s.browArch = 8;
-        s.noseW = 36;
-        s.mouthW = 116;
-        s.upperLip = 14;
-        s.lowerLip = 18;
-        f.iris = Hex(0x6B4A2A);
-        f.brow = Hex(0x4A3B30);
-        f.hair = Hair(HairStyle::Quiff, 0x8A5A3C);
-        f.hairOptions = {Hair(HairStyle::Pixie, 0xE8DCC4), Hair(HairStyle::Quiff, 0xE79AB6)};
-        f.monolid = true;
-        f.darkCircles = true;
-        f.ambiences = {"Nightclub", "prom", "CarRace"};
-        f.styles = {Styles("EyeShadow", "Eye", {"Nightclub", "prom", "CarRace"}, 2),
-                    Styles("Lipstick", "Mouth", {"Nightclub", "prom", "CarRace"}, 3)};
-        all.push_back(f);
-    }
-    {  // A mother with a round face and a chin-length bob.
-        FaceRecipe f;
-        f.name = "AsianWomenFace";
-        f.lens = 6;
-        f.seed = 37;
-        Skin(f, 0xF1C9A5, 0xDDA581, 0xB87C5D, 0xD49486, 0xEE9588);
-        FaceShape& s = f.shape;
-        s.cheekW = 262;
-        s.jawW = 198;
-        s.chinW = 86;
-        s.chinY = 188;
-        s.eyeH = 60;
-        s.eyeW = 118;
-        s.browArch = 10;
-        f.iris = Hex(0x3F2A1F);
-        f.brow = Hex(0x3A2B22);
-        f.hair = Hair(HairStyle::Bob, 0x3B2A22);
-        f.hairOptions = {Hair(HairStyle::SidePartWaves, 0x6B3F2A), Hair(HairStyle::Ponytail, 0x261D1C)};
-        f.monolid = true;
-        f.ambiences = {"Restaurant", "Home", "Market"};
-        f.styles = {Styles("EyeShadow", "Eye", {"Restaurant", "Home", "Market"}, 3),
-                    Styles("Eyelash", "Eye", {"Restaurant", "Home", "Market"}),
-                    Styles("Lipstick", "Mouth", {"Restaurant", "Home", "Market", "Restaurant"}, 4)};
-        all.push_back(f);
-    }
-    {  // A big-hearted man with a full beard and heavy lids.
-        FaceRecipe f;
-        f.name = "AfricaManFace";
-        f.lens = 2;
-        f.male = true;
-        f.seed = 41;
-        Skin(f, 0x8A5537, 0x6E3F27, 0x4A2817, 0x7A4334, 0xB8604E);
-        FaceShape& s = f.shape;
-        s.templeW = 244;
-        s.cheekW = 262;
-        s.jawW = 214;
-        s.jawY = 112;
-        s.chinW = 100;
-        s.chinY = 210;
-        s.eyeH = 56;
-        s.eyeW = 118;
-        s.browThick = 19;
-        s.browArch = 7;
-        s.noseW = 42;
-        s.mouthW = 128;
-        s.upperLip = 19;
-        s.lowerLip = 25;
-        f.iris = Hex(0x2E1B12);
-        f.brow = Hex(0x1E1410);
-        f.hair = Hair(HairStyle::ShortFade, 0x1E1614);
-        f.hairOptions = {Hair(HairStyle::Quiff, 0x1E1614), Hair(HairStyle::ShortFade, 0xC89B5B)};
-        f.droopyLids = true;
-        f.fullBeard = true;
-        f.darkCircles = true;
-        f.ambiences = {"CarRace", "Restaurant"};
-        f.styles = {Styles("Lenses", "Eye", {"CarRace", "Restaurant", "CarRace"})};
-        all.push_back(f);
-    }
-    {  // A freckled redhead with a heart-shaped face.
-        FaceRecipe f;
-        f.name = "EuropeGrilFace";
-        f.lens = 4;
-        f.seed = 53;
-        Skin(f, 0xFBE0D4, 0xEFC0B1, 0xD1957F, 0xE79A95, 0xF7908F);
-        FaceShape& s = f.shape;
-        s.templeW = 248;
-        s.cheekW = 250;
-        s.jawW = 162;
-        s.chinW = 52;
-        s.chinY = 198;
-        s.eyeH = 76;
-        s.irisR = 34;
-        s.browArch = 18;
-        s.browThick = 13;
-        f.iris = Hex(0x4F8A55);
-        f.brow = Hex(0x9A4B2C);
-        f.hair = Hair(HairStyle::LongWavy, 0xB4532A);
-        f.hairOptions = {Hair(HairStyle::Ponytail, 0xE0A06A), Hair(HairStyle::TwinBuns, 0xB4532A)};
-        f.freckles = true;
-        f.ambiences = {"prom", "Resort", "Restaurant"};
-        f.styles = {Styles("Blush", "face", {"prom", "Resort", "Restaurant"}),
-                    Styles("EyeShadow", "Eye", {"prom", "Resort", "Restaurant"}, 1),
-                    Styles("Eyelash", "Eye", {"prom", "Resort", "Restaurant"}),
-                    Styles("EyebrowPencil", "eyebrow", {"prom", "Resort", "Restaurant"}),
-                    Styles("Lipstick", "Mouth", {"prom", "Resort", "Restaurant", "prom"}, 4)};
-        all.push_back(f);
-    }
-    {  // A bubbly girl with big eyes and twin buns.
-        FaceRecipe f;
-        f.name = "AsianGrilFace";
-        f.lens = 1;
-        f.seed = 67;
-        Skin(f, 0xFADCC4, 0xEDB99C, 0xCE9074, 0xEB9C99, 0xF89A9E);
-        FaceShape& s = f.shape;
-        s.cheekW = 256;
-        s.jawW = 190;
-        s.chinW = 72;
-        s.chinY = 184;
-        s.eyeH = 78;
-        s.eyeW = 128;
-        s.irisR = 35;
-        s.mouthW = 104;
-        f.iris = Hex(0x5A3826);
-        f.brow = Hex(0x4A3226);
-        f.hair = Hair(HairStyle::TwinBuns, 0x4E3326);
-        f.hairOptions = {Hair(HairStyle::LongStraightBangs, 0xB7A2D8), Hair(HairStyle::Bob, 0xC48B4E)};
-        f.ambiences = {"School", "Home", "templeFair"};
-        f.styles = {Styles("Lenses", "Eye", {"School", "Home", "templeFair"}, 3),
-                    Styles("EyeShadow", "Eye", {"School", "Home", "templeFair"}),
-                    Styles("Eyelash", "Eye", {"School", "Home", "templeFair"}, 2),
-                    Styles("Lipstick", "Mouth", {"School", "Home", "templeFair", "Home"})};
-        all.push_back(f);
-    }
-    {  // A graceful woman with golden skin and long side-parted waves.
-        FaceRecipe f;
-        f.name = "ThailandFace";
-        f.lens = 2;
-        f.seed = 71;
-        Skin(f, 0xE2B183, 0xC98F60, 0xA06A42, 0xC07C6A, 0xE08878);
-        FaceShape& s = f.shape;
-        s.topY = -372;
-        s.chinY = 204;
-        s.cheekW = 244;
-        s.jawW = 174;
-        s.eyeTilt = 9;
-        s.eyeW = 128;
-        s.eyeH = 66;
-        s.noseW = 34;
-        f.iris = Hex(0x3B2418);
-        f.brow = Hex(0x2A1C16);
-        f.hair = Hair(HairStyle::SidePartWaves, 0x2A1E1A);
-        f.hairOptions = {Hair(HairStyle::Ponytail, 0x3A2A22), Hair(HairStyle::LongStraightBangs, 0x7A5238)};
-        f.ambiences = {"Resort", "templeFair", "Market"};
-        f.styles = {Styles("EyeShadow", "Eye", {"Resort", "templeFair", "Market"}, 2),
-                    Styles("Eyelash", "Eye", {"Resort", "templeFair", "Market"}),
-                    Styles("Lipstick", "Mouth", {"Resort", "templeFair", "Market", "Resort"}, 4)};
-        all.push_back(f);
-    }
-    {  // A cheerful girl with rich dark skin and afro puffs.
-        FaceRecipe f;
-        f.name = "AfricaGirlFace";
-        f.lens = 3;
-        f.seed = 83;
-        Skin(f, 0x6E4029, 0x56301D, 0x3A1E10, 0x6A3428, 0xA8524A);
-        FaceShape& s = f.shape;
-        s.cheekW = 262;
-        s.jawW = 194;
-        s.chinW = 76;
-        s.eyeH = 76;
-        s.irisR = 34;
-        s.noseW = 40;
-        s.mouthW = 122;
-        s.upperLip = 20;
-        s.lowerLip = 26;
-        f.iris = Hex(0x3A2214);
-        f.brow = Hex(0x1A100C);
-        f.hair = Hair(HairStyle::AfroPuffs, 0x231816);
-        f.hairOptions = {Hair(HairStyle::Braids, 0x6A2432), Hair(HairStyle::AfroPuffs, 0xB07A40)};
-        f.darkCircles = true;
-        f.ambiences = {"Nightclub", "CarRace", "prom"};
-        f.styles = {Styles("Lenses", "Eye", {"Nightclub", "CarRace", "prom"}, 1),
-                    Styles("EyeShadow", "Eye", {"Nightclub", "CarRace", "prom"}),
-                    Styles("Eyelash", "Eye", {"Nightclub", "CarRace", "prom"}, 3),
-                    Styles("Blush", "face", {"Nightclub", "CarRace", "prom"}),
-                    Styles("Lipstick", "Mouth", {"Nightclub", "CarRace", "prom", "Nightclub"}, 4)};
-        all.push_back(f);
-    }
-    {  // A tiger cub with tangled fur.
-        FaceRecipe f;
-        f.name = "AnimalTigerFace";
-        f.lens = 2;
-        f.species = Species::Tiger;
-        f.seed = 97;
-        Skin(f, 0xF39A3B, 0xD9782A, 0x8A4A1C, 0xE98A8A, 0xFF9A8A);
-        f.fur2 = Hex(0x3A2A22);
-        FaceShape& s = f.shape;
-        s.topY = -340;
-        s.templeW = 262;
-        s.cheekW = 292;
-        s.cheekY = -10;
-        s.jawW = 250;
-        s.jawY = 100;
-        s.chinW = 130;
-        s.chinY = 196;
-        s.eyeX = 126;
-        s.eyeY = -95;
-        s.eyeW = 110;
-        s.eyeH = 78;
-        s.eyeTilt = 6;
-        s.irisR = 33;
-        s.browY = -185;
-        s.noseY = 36;
-        s.noseW = 44;
-        s.mouthY = 116;
-        s.mouthW = 110;
-        s.earY = -300;
-        s.earH = 78;
-        s.earW = 80;
-        s.neckW = 120;
-        f.iris = Hex(0xE9B22D);
-        f.brow = Hex(0x3A2A22);
-        f.ambiences = {"Home"};
-        f.styles = {Styles("Blush", "face", {"Home", "Resort", "School"}),
-                    Styles("Lipstick", "Mouth", {"Home", "Resort", "School"}, 3)};
-        all.push_back(f);
-    }
-    {  // A white rabbit with long ears and crooked teeth.
-        FaceRecipe f;
-        f.name = "AnimalRabbitFace";
-        f.lens = 5;
-        f.species = Species::Rabbit;
-        f.seed = 101;
-        Skin(f, 0xFFF7F0, 0xEADBD2, 0xB39C92, 0xF4A8B4, 0xFFA3B5);
-        f.fur2 = Hex(0xF7B2C0);
-        FaceShape& s = f.shape;
-        s.topY = -336;
-        s.templeW = 214;
-        s.templeY = -230;
-        s.cheekW = 262;
-        s.cheekY = -10;
-        s.jawW = 212;
-        s.jawY = 108;
-        s.chinW = 96;
-        s.chinY = 196;
-        s.eyeX = 114;
-        s.eyeY = -88;
-        s.eyeW = 112;
-        s.eyeH = 84;
-        s.irisR = 36;
-        s.browY = -178;
-        s.noseY = 34;
-        s.noseW = 30;
-        s.mouthY = 98;
-        s.mouthW = 86;
-        s.earY = -430;
-        s.earH = 230;
-        s.earW = 62;
-        s.neckW = 110;
-        f.iris = Hex(0x5B2C3A);
-        f.brow = Hex(0xB39C92);
-        f.ambiences = {"Home"};
-        f.styles = {Styles("Lipstick", "Mouth", {"Home", "Market", "templeFair"}, 2)};
-        all.push_back(f);
-    }
-    {  // A sweet girl with pastel pink hair and round cheeks to lift.
-        FaceRecipe f;
-        f.name = "AsianGril2Face";
-        f.lens = 1;
-        f.seed = 113;
-        Skin(f, 0xFCE6D8, 0xF0C6B2, 0xD59D86, 0xEFA4A4, 0xFFA0A8);
-        FaceShape& s = f.shape;
-        s.cheekW = 240;
-        s.jawW = 168;
-        s.chinW = 58;
-        s.chinY = 192;
-        s.eyeH = 76;
-        s.irisR = 34;
-        s.mouthW = 100;
-        f.iris = Hex(0x5D3B2B);
-        f.brow = Hex(0x8A5E50);
-        f.hair = Hair(HairStyle::LongStraightBangs, 0xF2A7C3);
-        f.hairOptions = {Hair(HairStyle::TwinBuns, 0x9ED9C6), Hair(HairStyle::Bob, 0xF2A7C3)};
-        f.ambiences = {"SnowMountain", "Home", "Resort"};
-        f.styles = {Styles("Blush", "face", {"SnowMountain", "Home", "Resort"}),
-                    Styles("EyeShadow", "Eye", {"SnowMountain", "Home", "Resort"}, 2),
-                    Styles("Eyelash", "Eye", {"SnowMountain", "Home", "Resort"}),
-                    Styles("Lipstick", "Mouth", {"SnowMountain", "Home", "Resort", "Home"}, 4)};
-        all.push_back(f);
-    }
-    {  // A cool girl with a blue-black pixie cut and cat eyes.
-        FaceRecipe f;
-        f.name = "AsianGril3Face";
-        f.lens = 6;
-        f.seed = 127;
-        Skin(f, 0xF3D2B8, 0xE1AF92, 0xBF8A6D, 0xD99890, 0xF2938F);
-        FaceShape& s = f.shape;
-        s.jawW = 166;
-        s.chinW = 48;
-        s.chinY = 200;
-        s.eyeTilt = 11;
-        s.eyeW = 128;
-        s.eyeH = 62;
-        s.browArch = 18;
-        s.browThick = 13;
-        f.iris = Hex(0x2E2A2E);
-        f.brow = Hex(0x22202A);
-        f.hair = Hair(HairStyle::Pixie, 0x22263A);
-        f.hairOptions = {Hair(HairStyle::Bob, 0xC9CCD6), Hair(HairStyle::Ponytail, 0x22263A)};
-        f.ambiences = {"Nightclub", "CarRace", "School"};
-        f.styles = {Styles("Eyeliner", "Eye", {"Nightclub", "CarRace", "School"}, 1),
-                    Styles("EyebrowPencil", "eyebrow", {"Nightclub", "CarRace", "School"}),
-                    Styles("Lipstick", "Mouth", {"Nightclub", "CarRace", "School", "Nightclub"}, 4)};
-        all.push_back(f);
-    }
-    {  // A tall girl with long box braids.
-        FaceRecipe f;
-        f.name = "AfricaGirl2Face";
-        f.lens = 3;
-        f.seed = 131;
-        Skin(f, 0xB07A52, 0x94603D, 0x6C4127, 0x9A5A48, 0xD0705E);
-        FaceShape& s = f.shape;
-        s.topY = -374;
-        s.cheekW = 250;
-        s.jawW = 178;
-        s.chinW = 62;
-        s.chinY = 202;
-        s.eyeH = 68;
-        s.noseW = 38;
-        s.mouthW = 118;
-        s.upperLip = 19;
-        s.lowerLip = 24;
-        f.iris = Hex(0x4A2A18);
-        f.brow = Hex(0x2A1810);
-        f.hair = Hair(HairStyle::Braids, 0x2A1A16);
-        f.hairOptions = {Hair(HairStyle::AfroPuffs, 0x2A1A16), Hair(HairStyle::LongWavy, 0x6A3A22)};
-        f.ambiences = {"Market", "Resort"};
-        f.styles = {Styles("Lenses", "Eye", {"Market", "Resort", "Market"}, 2),
-                    Styles("Blush", "face", {"Market", "Resort", "Market"}),
-                    Styles("Lipstick", "Mouth", {"Market", "Resort", "Market", "Resort"}, 4)};
-        all.push_back(f);
-    }
+    all.push_back({  // A student with porcelain skin and a soft single lid.
+        .name = "KoreaGirlFace",
+        .shape = {.cheekW = 246, .jawW = 172, .chinY = 196, .chinW = 58, .eyeH = 66},
+        .skin = Hex(0xF9DCC8), .skinShade = Hex(0xEDBBA3), .skinLine = Hex(0xC98E78),
+        .lipNatural = Hex(0xE3A39A), .blushNatural = Hex(0xF59A9A),
+        .iris = Hex(0x4A2E22), .lens = 5, .brow = Hex(0x3A2A26),
+        .hair = Hair(LongStraightBangs, 0x2B2326), .hairOptions = {Hair(TwinBuns, 0x6B4430), Hair(LongWavy, 0xA0683F)},
+        .monolid = true, .darkCircles = true,
+        .ambiences = {"School", "Nightclub", "prom"},
+        .styles = Offers({"School", "Nightclub", "prom"}, {{"EyeShadow", "Eye", 3}, {"Eyelash", "Eye", 3},
+                                                           {"EyebrowPencil", "eyebrow"},
+                                                           {"Lipstick", "Mouth", 4, {"School"}}}),
+        .seed = 11});
+    all.push_back({  // A flamboyant young man with a quiff who wants the full glam.
+        .name = "SoGayFace",
+        .male = true,
+        .shape = {.cheekW = 254, .jawY = 112, .jawW = 200, .chinY = 205, .chinW = 88, .eyeW = 120, .eyeH = 58,
+                  .browThick = 20, .browArch = 8, .noseW = 36, .mouthW = 116, .upperLip = 14, .lowerLip = 18},
+        .skin = Hex(0xEFC9A6), .skinShade = Hex(0xD9A47E), .skinLine = Hex(0xB07A58),
+        .lipNatural = Hex(0xCE8F7E), .blushNatural = Hex(0xEE9A8C),
+        .iris = Hex(0x6B4A2A), .lens = 4, .brow = Hex(0x4A3B30),
+        .hair = Hair(Quiff, 0x8A5A3C), .hairOptions = {Hair(Pixie, 0xE8DCC4), Hair(Quiff, 0xE79AB6)},
+        .monolid = true, .darkCircles = true,
+        .ambiences = {"Nightclub", "prom", "CarRace"},
+        .styles = Offers({"Nightclub", "prom", "CarRace"}, {{"EyeShadow", "Eye", 2}, {"Lipstick", "Mouth", 3}}),
+        .seed = 23});
+    all.push_back({  // A mother with a round face and a chin-length bob.
+        .name = "AsianWomenFace",
+        .shape = {.cheekW = 262, .jawW = 198, .chinY = 188, .chinW = 86, .eyeW = 118, .eyeH = 60, .browArch = 10},
+        .skin = Hex(0xF1C9A5), .skinShade = Hex(0xDDA581), .skinLine = Hex(0xB87C5D),
+        .lipNatural = Hex(0xD49486), .blushNatural = Hex(0xEE9588),
+        .iris = Hex(0x3F2A1F), .lens = 6, .brow = Hex(0x3A2B22),
+        .hair = Hair(Bob, 0x3B2A22), .hairOptions = {Hair(SidePartWaves, 0x6B3F2A), Hair(Ponytail, 0x261D1C)},
+        .monolid = true,
+        .ambiences = {"Restaurant", "Home", "Market"},
+        .styles = Offers({"Restaurant", "Home", "Market"},
+                         {{"EyeShadow", "Eye", 3}, {"Eyelash", "Eye"}, {"Lipstick", "Mouth", 4, {"Restaurant"}}}),
+        .seed = 37});
+    all.push_back({  // A big-hearted man with a full beard and heavy lids.
+        .name = "AfricaManFace",
+        .male = true,
+        .shape = {.templeW = 244, .cheekW = 262, .jawY = 112, .jawW = 214, .chinY = 210, .chinW = 100, .eyeW = 118,
+                  .eyeH = 56, .browThick = 19, .browArch = 7, .noseW = 42, .mouthW = 128, .upperLip = 19,
+                  .lowerLip = 25},
+        .skin = Hex(0x8A5537), .skinShade = Hex(0x6E3F27), .skinLine = Hex(0x4A2817),
+        .lipNatural = Hex(0x7A4334), .blushNatural = Hex(0xB8604E),
+        .iris = Hex(0x2E1B12), .lens = 2, .brow = Hex(0x1E1410),
+        .hair = Hair(ShortFade, 0x1E1614), .hairOptions = {Hair(Quiff, 0x1E1614), Hair(ShortFade, 0xC89B5B)},
+        .droopyLids = true, .fullBeard = true, .darkCircles = true,
+        .ambiences = {"CarRace", "Restaurant"},
+        .styles = Offers({"CarRace", "Restaurant", "CarRace"}, {{"Lenses", "Eye"}}),
+        .seed = 41});
+    all.push_back({  // A freckled redhead with a heart-shaped face.
+        .name = "EuropeGrilFace",
+        .shape = {.templeW = 248, .cheekW = 250, .jawW = 162, .chinY = 198, .chinW = 52, .eyeH = 76, .irisR = 34,
+                  .browThick = 13, .browArch = 18},
+        .skin = Hex(0xFBE0D4), .skinShade = Hex(0xEFC0B1), .skinLine = Hex(0xD1957F),
+        .lipNatural = Hex(0xE79A95), .blushNatural = Hex(0xF7908F),
+        .iris = Hex(0x4F8A55), .lens = 4, .brow = Hex(0x9A4B2C),
+        .hair = Hair(LongWavy, 0xB4532A), .hairOptions = {Hair(Ponytail, 0xE0A06A), Hair(TwinBuns, 0xB4532A)},
+        .freckles = true,
+        .ambiences = {"prom", "Resort", "Restaurant"},
+        .styles = Offers({"prom", "Resort", "Restaurant"},
+                         {{"Blush", "face"}, {"EyeShadow", "Eye", 1}, {"Eyelash", "Eye"}, {"EyebrowPencil", "eyebrow"},
+                          {"Lipstick", "Mouth", 4, {"prom"}}}),
+        .seed = 53});
+    all.push_back({  // A bubbly girl with big eyes and twin buns.
+        .name = "AsianGrilFace",
+        .shape = {.cheekW = 256, .jawW = 190, .chinY = 184, .chinW = 72, .eyeW = 128, .eyeH = 78, .irisR = 35,
+                  .mouthW = 104},
+        .skin = Hex(0xFADCC4), .skinShade = Hex(0xEDB99C), .skinLine = Hex(0xCE9074),
+        .lipNatural = Hex(0xEB9C99), .blushNatural = Hex(0xF89A9E),
+        .iris = Hex(0x5A3826), .lens = 1, .brow = Hex(0x4A3226),
+        .hair = Hair(TwinBuns, 0x4E3326), .hairOptions = {Hair(LongStraightBangs, 0xB7A2D8), Hair(Bob, 0xC48B4E)},
+        .ambiences = {"School", "Home", "templeFair"},
+        .styles = Offers({"School", "Home", "templeFair"}, {{"Lenses", "Eye", 3}, {"EyeShadow", "Eye"},
+                                                            {"Eyelash", "Eye", 2}, {"Lipstick", "Mouth", 0, {"Home"}}}),
+        .seed = 67});
+    all.push_back({  // A graceful woman with golden skin and long side-parted waves.
+        .name = "ThailandFace",
+        .shape = {.topY = -372, .cheekW = 244, .jawW = 174, .chinY = 204, .eyeW = 128, .eyeH = 66, .eyeTilt = 9,
+                  .noseW = 34},
+        .skin = Hex(0xE2B183), .skinShade = Hex(0xC98F60), .skinLine = Hex(0xA06A42),
+        .lipNatural = Hex(0xC07C6A), .blushNatural = Hex(0xE08878),
+        .iris = Hex(0x3B2418), .lens = 2, .brow = Hex(0x2A1C16),
+        .hair = Hair(SidePartWaves, 0x2A1E1A),
+        .hairOptions = {Hair(Ponytail, 0x3A2A22), Hair(LongStraightBangs, 0x7A5238)},
+        .ambiences = {"Resort", "templeFair", "Market"},
+        .styles = Offers({"Resort", "templeFair", "Market"},
+                         {{"EyeShadow", "Eye", 2}, {"Eyelash", "Eye"}, {"Lipstick", "Mouth", 4, {"Resort"}}}),
+        .seed = 71});
+    all.push_back({  // A cheerful girl with rich dark skin and afro puffs.
+        .name = "AfricaGirlFace",
+        .shape = {.cheekW = 262, .jawW = 194, .chinW = 76, .eyeH = 76, .irisR = 34, .noseW = 40, .mouthW = 122,
+                  .upperLip = 20, .lowerLip = 26},
+        .skin = Hex(0x6E4029), .skinShade = Hex(0x56301D), .skinLine = Hex(0x3A1E10),
+        .lipNatural = Hex(0x6A3428), .blushNatural = Hex(0xA8524A),
+        .iris = Hex(0x3A2214), .lens = 3, .brow = Hex(0x1A100C),
+        .hair = Hair(AfroPuffs, 0x231816), .hairOptions = {Hair(Braids, 0x6A2432), Hair(AfroPuffs, 0xB07A40)},
+        .darkCircles = true,
+        .ambiences = {"Nightclub", "CarRace", "prom"},
+        .styles = Offers({"Nightclub", "CarRace", "prom"},
+                         {{"Lenses", "Eye", 1}, {"EyeShadow", "Eye"}, {"Eyelash", "Eye", 3}, {"Blush", "face"},
+                          {"Lipstick", "Mouth", 4, {"Nightclub"}}}),
+        .seed = 83});
+    all.push_back({  // A tiger cub with tangled fur.
+        .name = "AnimalTigerFace",
+        .species = Species::Tiger,
+        .shape = {.topY = -340, .templeW = 262, .cheekY = -10, .cheekW = 292, .jawY = 100, .jawW = 250,
+                  .chinY = 196, .chinW = 130, .eyeX = 126, .eyeY = -95, .eyeW = 110, .eyeH = 78, .eyeTilt = 6,
+                  .irisR = 33, .browY = -185, .noseY = 36, .noseW = 44, .mouthY = 116, .mouthW = 110,
+                  .earY = -300, .earH = 78, .earW = 80, .neckW = 120},
+        .skin = Hex(0xF39A3B), .skinShade = Hex(0xD9782A), .skinLine = Hex(0x8A4A1C),
+        .lipNatural = Hex(0xE98A8A), .blushNatural = Hex(0xFF9A8A),
+        .iris = Hex(0xE9B22D), .lens = 2, .brow = Hex(0x3A2A22),
+        .fur2 = Hex(0x3A2A22),
+        .ambiences = {"Home"},
+        .styles = Offers({"Home", "Resort", "School"}, {{"Blush", "face"}, {"Lipstick", "Mouth", 3}}),
+        .seed = 97});
+    all.push_back({  // A white rabbit with long ears and crooked teeth.
+        .name = "AnimalRabbitFace",
+        .species = Species::Rabbit,
+        .shape = {.topY = -336, .templeY = -230, .templeW = 214, .cheekY = -10, .cheekW = 262, .jawY = 108,
+                  .jawW = 212, .chinY = 196, .chinW = 96, .eyeX = 114, .eyeY = -88, .eyeW = 112, .eyeH = 84,
+                  .irisR = 36, .browY = -178, .noseY = 34, .noseW = 30, .mouthY = 98, .mouthW = 86,
+                  .earY = -430, .earH = 230, .earW = 62, .neckW = 110},
+        .skin = Hex(0xFFF7F0), .skinShade = Hex(0xEADBD2), .skinLine = Hex(0xB39C92),
+        .lipNatural = Hex(0xF4A8B4), .blushNatural = Hex(0xFFA3B5),
+        .iris = Hex(0x5B2C3A), .lens = 5, .brow = Hex(0xB39C92),
+        .fur2 = Hex(0xF7B2C0),
+        .ambiences = {"Home"},
+        .styles = Offers({"Home", "Market", "templeFair"}, {{"Lipstick", "Mouth", 2}}),
+        .seed = 101});
+    all.push_back({  // A sweet girl with pastel pink hair and round cheeks to lift.
+        .name = "AsianGril2Face",
+        .shape = {.cheekW = 240, .jawW = 168, .chinY = 192, .chinW = 58, .eyeH = 76, .irisR = 34, .mouthW = 100},
+        .skin = Hex(0xFCE6D8), .skinShade = Hex(0xF0C6B2), .skinLine = Hex(0xD59D86),
+        .lipNatural = Hex(0xEFA4A4), .blushNatural = Hex(0xFFA0A8),
+        .iris = Hex(0x5D3B2B), .lens = 1, .brow = Hex(0x8A5E50),
+        .hair = Hair(LongStraightBangs, 0xF2A7C3), .hairOptions = {Hair(TwinBuns, 0x9ED9C6), Hair(Bob, 0xF2A7C3)},
+        .ambiences = {"SnowMountain", "Home", "Resort"},
+        .styles = Offers({"SnowMountain", "Home", "Resort"}, {{"Blush", "face"}, {"EyeShadow", "Eye", 2},
+                                                              {"Eyelash", "Eye"}, {"Lipstick", "Mouth", 4, {"Home"}}}),
+        .seed = 113});
+    all.push_back({  // A cool girl with a blue-black pixie cut and cat eyes.
+        .name = "AsianGril3Face",
+        .shape = {.jawW = 166, .chinY = 200, .chinW = 48, .eyeW = 128, .eyeH = 62, .eyeTilt = 11, .browThick = 13,
+                  .browArch = 18},
+        .skin = Hex(0xF3D2B8), .skinShade = Hex(0xE1AF92), .skinLine = Hex(0xBF8A6D),
+        .lipNatural = Hex(0xD99890), .blushNatural = Hex(0xF2938F),
+        .iris = Hex(0x2E2A2E), .lens = 6, .brow = Hex(0x22202A),
+        .hair = Hair(Pixie, 0x22263A), .hairOptions = {Hair(Bob, 0xC9CCD6), Hair(Ponytail, 0x22263A)},
+        .ambiences = {"Nightclub", "CarRace", "School"},
+        .styles = Offers({"Nightclub", "CarRace", "School"}, {{"Eyeliner", "Eye", 1}, {"EyebrowPencil", "eyebrow"},
+                                                              {"Lipstick", "Mouth", 4, {"Nightclub"}}}),
+        .seed = 127});
+    all.push_back({  // A tall girl with long box braids.
+        .name = "AfricaGirl2Face",
+        .shape = {.topY = -374, .cheekW = 250, .jawW = 178, .chinY = 202, .chinW = 62, .eyeH = 68, .noseW = 38,
+                  .mouthW = 118, .upperLip = 19, .lowerLip = 24},
+        .skin = Hex(0xB07A52), .skinShade = Hex(0x94603D), .skinLine = Hex(0x6C4127),
+        .lipNatural = Hex(0x9A5A48), .blushNatural = Hex(0xD0705E),
+        .iris = Hex(0x4A2A18), .lens = 3, .brow = Hex(0x2A1810),
+        .hair = Hair(Braids, 0x2A1A16), .hairOptions = {Hair(AfroPuffs, 0x2A1A16), Hair(LongWavy, 0x6A3A22)},
+        .ambiences = {"Market", "Resort"},
+        .styles = Offers({"Market", "Resort", "Market"},
+                         {{"Lenses", "Eye", 2}, {"Blush", "face"}, {"Lipstick", "Mouth", 4, {"Resort"}}}),
+        .seed = 131});
+
+    // Every face's glow is its skin lightened by half.
+    for (FaceRecipe& f : all) f.skinGlow = art::Shade(f.skin, 0.5);
     return all;
 }
 
