@@ -8,15 +8,12 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchScene.h"
 #include "engine/core/Engine.h"
-#include "engine/core/EngineTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Media.h"
-#include "engine/render/MediaLoaders.h"
 #include "engine/render/RenderPipeline.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -27,36 +24,8 @@ namespace {
 
 using namespace engine;
 
-std::shared_ptr<Sprite> MakeSprite(int size, Color32 colour, Vector4 border = {}) {
-    auto tex = std::make_shared<Texture2D>(size, size);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            float dx = x - size / 2.0f, dy = y - size / 2.0f;
-            bool inside = dx * dx + dy * dy < size * size / 4.0f;
-            tex->SetPixel32(x, y, inside ? colour : Color32(colour.r, colour.g, colour.b, 0));
-        }
-    tex->Apply();
-    return Sprite::Create(tex, Rect(0, 0, static_cast<float>(size), static_cast<float>(size)), {0.5f, 0.5f}, 100.0f,
-                          border);
-}
-
 void BuildScene(int oneInTurned) {
-    GameObject* camGo = GameObject::Create("Main Camera");
-    camGo->tag = "MainCamera";
-    camGo->transform()->SetPosition({0, 0, -10});
-    camGo->AddComponent<Camera>()->orthographicSize = 6.4f;
-
-    std::vector<std::shared_ptr<Sprite>> sprites;
-    for (int i = 0; i < 8; ++i)
-        sprites.push_back(MakeSprite(128, Color32(static_cast<uint8_t>(40 * i), 180, static_cast<uint8_t>(255 - 30 * i), 255)));
-    for (int i = 0; i < 200; ++i) {
-        GameObject* go = GameObject::Create("Sprite");
-        go->transform()->SetPosition({-3.2f + (i % 20) * 0.34f, -6.0f + (i / 20) * 1.2f, 0});
-        if (i % oneInTurned == 0) go->transform()->SetEulerAngles({0, 0, static_cast<float>(i * 7 % 360)});
-        auto* sr = go->AddComponent<SpriteRenderer>();
-        sr->sprite = sprites[static_cast<size_t>(i) % sprites.size()];
-        sr->sortingOrder = i % 5;
-    }
+    bench::BuildSpriteField(oneInTurned, 5);
 
     GameObject* canvasGo = GameObject::Create("Canvas");
     canvasGo->AddComponent<RectTransform>();
@@ -64,8 +33,8 @@ void BuildScene(int oneInTurned) {
     auto* scaler = canvasGo->AddComponent<CanvasScaler>();
     scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {1080, 1920};
-    auto panelSprite = MakeSprite(64, Color32(255, 255, 255, 255), {16, 16, 16, 16});
-    auto icon = MakeSprite(96, Color32(250, 200, 60, 255));
+    auto panelSprite = bench::Disc(64, Color32(255, 255, 255, 255), {16, 16, 16, 16});
+    auto icon = bench::Disc(96, Color32(250, 200, 60, 255));
     const char* labels[] = {"金币 1200", "下一关", "恭喜你完成了今天的化妆", "Level 12", "设置", "商店"};
     for (int i = 0; i < 48; ++i) {
         GameObject* go = GameObject::Create("Item", canvasGo->transform());
@@ -89,23 +58,17 @@ void BuildScene(int oneInTurned) {
 }
 
 void BM_RenderFrame_720x1280(benchmark::State& state) {
-    Engine::Shutdown();
-    RegisterEngineTypes();
-    RegisterMediaLoaders();
+    bench::ResetEngine();
     media::Options o;
     o.width = 720;
     o.height = 1280;
     o.drawEveryFrame = true;  // headless screens otherwise draw only when asked
-    if (!media::Start(o)) {
-        state.SkipWithError("no headless screen");
-        return;
-    }
+    if (!bench::StartScreen(o, state)) return;
     BuildScene(static_cast<int>(state.range(0)));
     media::RenderFrame();  // texts rasterised once, as in a running game
     for (auto _ : state) media::RenderFrame();
     state.counters["world items"] = RenderPipeline::itemsDrawnLastFrame();
-    media::Stop();
-    Engine::Shutdown();
+    bench::StopEngine();
 }
 BENCHMARK(BM_RenderFrame_720x1280)->ArgName("oneInTurned")->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond);
 
