@@ -82,9 +82,7 @@ void DrawBook(cairo_t* cr, Rgba c, int variant) {
     // A label with a small emblem that differs by colour.
     cairo_new_path(cr);
     RoundRect(cr, x + 30, y + 80, w - 60, 86, 14);
-    Source(cr, Hex(0xFFF8F0));
-    cairo_fill_preserve(cr);
-    Stroke(cr, Shade(c, -0.35), 3);
+    FillAndStroke(cr, Hex(0xFFF8F0), Shade(c, -0.35), 3);
     Rgba mark = Shade(c, -0.25);
     const double mx = x + w / 2, my = y + 123;
     cairo_new_path(cr);
@@ -117,14 +115,10 @@ void DrawCase(cairo_t* cr, int rows, int cols, double wPx, double hPx) {
         const double top = inner + r * rowH;
         cairo_new_path(cr);
         RoundRect(cr, inner, top + 10, wPx - 2 * inner, rowH - 34, 18);
-        Source(cr, Hex(0xFBE7D5));
-        cairo_fill_preserve(cr);
-        Stroke(cr, Shade(wood, -0.25), 4);
+        FillAndStroke(cr, Hex(0xFBE7D5), Shade(wood, -0.25), 4);
         cairo_new_path(cr);
         RoundRect(cr, inner - 12, top + rowH - 26, wPx - 2 * inner + 24, 22, 10);
-        Source(cr, Shade(wood, -0.12));
-        cairo_fill_preserve(cr);
-        Stroke(cr, Shade(wood, -0.45), 4);
+        FillAndStroke(cr, Shade(wood, -0.12), Shade(wood, -0.45), 4);
     }
     (void)cols;
     // Two small hearts on the crown of the case.

@@ -180,9 +180,7 @@ void DrawOpenBox(cairo_t* cr) {
         cairo_line_to(cr, w / 2 - 10, y0 + dir * 42);
         cairo_line_to(cr, w / 2 + t - 6, y0);
         cairo_close_path(cr);
-        Source(cr, Shade(card, 0.12));
-        cairo_fill_preserve(cr);
-        Stroke(cr, dark, 3);
+        FillAndStroke(cr, Shade(card, 0.12), dark, 3);
     }
     cairo_new_path(cr);
     RoundRect(cr, -w / 2 - t, -h / 2 - t, w + 2 * t, h + 2 * t, 18);
@@ -221,15 +219,11 @@ void DrawClosedBox(cairo_t* cr) {
     for (int side = -1; side <= 1; side += 2) {
         cairo_new_path(cr);
         SmoothClosed(cr, {{0, 0}, {side * 70.0, -60}, {side * 110.0, -10}, {side * 70.0, 40}});
-        Source(cr, Shade(ribbon, 0.1));
-        cairo_fill_preserve(cr);
-        Stroke(cr, Shade(ribbon, -0.35), 3);
+        FillAndStroke(cr, Shade(ribbon, 0.1), Shade(ribbon, -0.35), 3);
     }
     cairo_new_path(cr);
     Ellipse(cr, 0, 0, 22, 20);
-    Source(cr, Shade(ribbon, -0.1));
-    cairo_fill_preserve(cr);
-    Stroke(cr, Shade(ribbon, -0.35), 3);
+    FillAndStroke(cr, Shade(ribbon, -0.1), Shade(ribbon, -0.35), 3);
     for (int i = 0; i < 4; ++i) Sparkle(cr, -w / 2 + 40 + i * (w - 80) / 3, -h / 2 - 30 + (i % 2) * 12, 16, Hex(0xFFF6C8));
 }
 

@@ -71,14 +71,10 @@ void DrawArticle(cairo_t* cr, int kind) {
             cairo_line_to(cr, 102, 128);
             cairo_line_to(cr, 42, 128);
             cairo_close_path(cr);
-            Source(cr, Hex(0xF4A7B9));
-            cairo_fill_preserve(cr);
-            Stroke(cr, Hex(0xB45A78), 4);
+            FillAndStroke(cr, Hex(0xF4A7B9), Hex(0xB45A78), 4);
             cairo_new_path(cr);
             SmoothClosed(cr, {{24, 76}, {40, 40}, {72, 22}, {104, 40}, {120, 76}});
-            Source(cr, Hex(0xFFF1E0));
-            cairo_fill_preserve(cr);
-            Stroke(cr, Hex(0xC9957A), 4);
+            FillAndStroke(cr, Hex(0xFFF1E0), Hex(0xC9957A), 4);
             cairo_new_path(cr);
             Ellipse(cr, c, 22, 11, 11);
             Source(cr, Hex(0xE8485E));
@@ -99,9 +95,7 @@ void DrawArticle(cairo_t* cr, int kind) {
             cairo_line_to(cr, 94, 22);
             cairo_curve_to(cr, 88, 38, 56, 38, 50, 22);
             cairo_close_path(cr);
-            Source(cr, Hex(0x9FC3F7));
-            cairo_fill_preserve(cr);
-            Stroke(cr, Hex(0x4A6FA8), 4);
+            FillAndStroke(cr, Hex(0x9FC3F7), Hex(0x4A6FA8), 4);
             cairo_new_path(cr);
             Heart(cr, c, 82, 14);
             Source(cr, Hex(0xFFFFFF, 0.85));
@@ -111,9 +105,7 @@ void DrawArticle(cairo_t* cr, int kind) {
         case 2: {  // a small book
             cairo_new_path(cr);
             RoundRect(cr, 30, 18, 84, 110, 10);
-            Source(cr, Hex(0xC9A0F0));
-            cairo_fill_preserve(cr);
-            Stroke(cr, Hex(0x7A4EA8), 4);
+            FillAndStroke(cr, Hex(0xC9A0F0), Hex(0x7A4EA8), 4);
             cairo_new_path(cr);
             cairo_rectangle(cr, 42, 18, 8, 110);
             Source(cr, Hex(0x7A4EA8, 0.6));
@@ -128,9 +120,7 @@ void DrawArticle(cairo_t* cr, int kind) {
             for (double a : {-0.9, -0.3, 0.3, 0.9}) {
                 cairo_new_path(cr);
                 Ellipse(cr, c + 30 * std::sin(a), 52 - 18 * std::cos(a), 13, 24);
-                Source(cr, Hex(0x86CF86));
-                cairo_fill_preserve(cr);
-                Stroke(cr, Hex(0x3F8A4A), 3);
+                FillAndStroke(cr, Hex(0x86CF86), Hex(0x3F8A4A), 3);
             }
             cairo_new_path(cr);
             cairo_move_to(cr, 38, 78);
@@ -138,9 +128,7 @@ void DrawArticle(cairo_t* cr, int kind) {
             cairo_line_to(cr, 96, 128);
             cairo_line_to(cr, 48, 128);
             cairo_close_path(cr);
-            Source(cr, Hex(0xE99A6B));
-            cairo_fill_preserve(cr);
-            Stroke(cr, Hex(0xA0553A), 4);
+            FillAndStroke(cr, Hex(0xE99A6B), Hex(0xA0553A), 4);
             break;
         }
     }
@@ -157,9 +145,7 @@ void DrawBox(cairo_t* cr, int kind, double wPx, double hPx) {
     // The rim of the open box.
     cairo_new_path(cr);
     RoundRect(cr, 0, 8, wPx, 34, 14);
-    Source(cr, Shade(tint, -0.12));
-    cairo_fill_preserve(cr);
-    Stroke(cr, Shade(tint, -0.45), 5);
+    FillAndStroke(cr, Shade(tint, -0.12), Shade(tint, -0.45), 5);
     // Its kind as a badge at the bottom.
     cairo_save(cr);
     cairo_translate(cr, wPx / 2 - 36, hPx - 92);

@@ -92,9 +92,7 @@ void WriteAcnePrefab(const Output& out, int kind) {
             double a = -M_PI / 2 + (i - 2.5) * 0.4;
             cairo_new_path(cr);
             Ellipse(cr, std::cos(a) * 14, std::sin(a) * 14 + 4, 4 - (i % 2), 4 - (i % 2));
-            Source(cr, Hex(0xFFF6D0));
-            cairo_fill_preserve(cr);
-            Stroke(cr, Hex(0xE8D08A), 1.2);
+            FillAndStroke(cr, Hex(0xFFF6D0), Hex(0xE8D08A), 1.2);
         }
         cairo_new_path(cr);
         Ellipse(cr, 0, 0, 6, 5);

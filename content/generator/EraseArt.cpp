@@ -100,9 +100,7 @@ void DrawFoil(cairo_t* cr) {
         cairo_new_path(cr);
         Star(cr, rnd.Range(30, kCover - 30), rnd.Range(30, kCover - 30), rnd.Range(8, 14), rnd.Range(3.5, 6), 5,
              rnd.Range(0, 1));
-        Source(cr, Hex(0xF7F2FF, 0.9));
-        cairo_fill_preserve(cr);
-        Stroke(cr, Hex(0x9C9DB2), 1.4);
+        FillAndStroke(cr, Hex(0xF7F2FF, 0.9), Hex(0x9C9DB2), 1.4);
     }
     // A question mark: something waits below.
     cairo_select_font_face(cr, "Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
@@ -110,9 +108,7 @@ void DrawFoil(cairo_t* cr) {
     cairo_new_path(cr);
     cairo_move_to(cr, kCover / 2.0 - 34, kCover / 2.0 + 42);
     cairo_text_path(cr, "?");
-    Source(cr, Hex(0xFFFFFF, 0.8));
-    cairo_fill_preserve(cr);
-    Stroke(cr, Hex(0x8C8DA6), 3);
+    FillAndStroke(cr, Hex(0xFFFFFF, 0.8), Hex(0x8C8DA6), 3);
     CoverShape(cr);
     Stroke(cr, Hex(0x8C8DA6), 4);
 }
@@ -209,9 +205,7 @@ void DrawPerfume(cairo_t* cr) {
     // A heart label.
     cairo_new_path(cr);
     Heart(cr, c + 10, c + 70, 70);
-    Source(cr, Hex(0xFFFFFF, 0.9));
-    cairo_fill_preserve(cr);
-    Stroke(cr, Hex(0xB2406E), 4);
+    FillAndStroke(cr, Hex(0xFFFFFF, 0.9), Hex(0xB2406E), 4);
     Sparkle(cr, c + 120, c - 150, 22, Hex(0xFFFFFF));
 }
 
@@ -330,9 +324,7 @@ void DrawTrail(cairo_t* cr) {
     for (int i = 0; i < 70; ++i) {
         const double x = rnd.Range(0, kTrail), y = rnd.Range(0, kTrail), r = rnd.Range(4, 11);
         Circle(cr, x, y, r);
-        Source(cr, Hex(tints[i % 5]));
-        cairo_fill_preserve(cr);
-        Stroke(cr, Hex(0xB9A8D8, 0.8), 1.2);
+        FillAndStroke(cr, Hex(tints[i % 5]), Hex(0xB9A8D8, 0.8), 1.2);
         Circle(cr, x - r * 0.35, y - r * 0.35, r * 0.3);
         Source(cr, Hex(0xFFFFFF));
         cairo_fill(cr);

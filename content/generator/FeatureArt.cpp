@@ -221,9 +221,7 @@ Draw FaceArt::Nose() const {
         if (f_.species == Species::Rabbit) {
             cairo_new_path(cr);
             Heart(cr, 0, y - 4, w * 0.55);
-            Source(cr, Hex(0xF29AAE));
-            cairo_fill_preserve(cr);
-            Stroke(cr, Hex(0xB0606E), 2.6);
+            FillAndStroke(cr, Hex(0xF29AAE), Hex(0xB0606E), 2.6);
             cairo_new_path(cr);
             Ellipse(cr, -w * 0.12, y - 10, 5, 3);
             Source(cr, Hex(0xFFFFFF, 0.7));
@@ -337,9 +335,7 @@ Draw FaceArt::Mouth(MouthLook look, Look lip) const {
                 for (int side : {-1, 1}) {
                     cairo_new_path(cr);
                     RoundRect(cr, side > 0 ? 1 : -15, topY + 8, 14, 20, 4);
-                    Source(cr, Hex(0xFFFFFF));
-                    cairo_fill_preserve(cr);
-                    Stroke(cr, Hex(0xB89A98), 2);
+                    FillAndStroke(cr, Hex(0xFFFFFF), Hex(0xB89A98), 2);
                 }
             }
             if (gloss && !open) {

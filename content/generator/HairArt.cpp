@@ -136,9 +136,7 @@ Draw HairArt::Back(HairLook look) const {
                     }
                     cairo_new_path(cr);
                     Ellipse(cr, x, y1 + 14, 8, 10);
-                    Source(cr, i % 2 ? Hex(0xF5C84A) : Hex(0xE87A9A));
-                    cairo_fill_preserve(cr);
-                    Stroke(cr, Hex(0x8A5A20), 2);
+                    FillAndStroke(cr, i % 2 ? Hex(0xF5C84A) : Hex(0xE87A9A), Hex(0x8A5A20), 2);
                     cairo_new_path(cr);
                 }
                 break;
@@ -155,9 +153,7 @@ Draw HairArt::Back(HairLook look) const {
                 FillHair(cr, look, 8);
                 cairo_new_path(cr);
                 Ellipse(cr, rx * 0.5, top + 24, 22, 18);
-                Source(cr, Hex(0xFF7FA8));
-                cairo_fill_preserve(cr);
-                Stroke(cr, Hex(0xC04A70), 2.4);
+                FillAndStroke(cr, Hex(0xFF7FA8), Hex(0xC04A70), 2.4);
                 cairo_new_path(cr);
                 break;
             }
@@ -283,9 +279,7 @@ Draw HairArt::Front(HairLook look) const {
                         }
                         cairo_new_path(cr);
                         Ellipse(cr, x + side * 28, 436, 8, 10);
-                        Source(cr, Hex(0xF5C84A));
-                        cairo_fill_preserve(cr);
-                        Stroke(cr, Hex(0x8A5A20), 2);
+                        FillAndStroke(cr, Hex(0xF5C84A), Hex(0x8A5A20), 2);
                     }
                 }
                 break;

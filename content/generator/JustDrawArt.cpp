@@ -185,9 +185,7 @@ void WriteDrawing(const Output& out, int number, const Drawing& d) {
             cairo_set_dash(cr, nullptr, 0, 0);
             cairo_new_path(cr);
             Ellipse(cr, line.start.x, line.start.y, 20, 20);
-            Source(cr, Hex(0x7ED6A0));
-            cairo_fill_preserve(cr);
-            Stroke(cr, Hex(0x4FAF78), 4);
+            FillAndStroke(cr, Hex(0x7ED6A0), Hex(0x4FAF78), 4);
         });
         RenderCanvas(out, folder + "Show" + n, kW, kH, [&](cairo_t* cr) {
             cairo_new_path(cr);
@@ -243,9 +241,7 @@ void WriteTemplate(const Output& out) {
     RenderCanvas(out, kTex + "Pen", 64, 64, [](cairo_t* cr) {
         cairo_new_path(cr);
         Ellipse(cr, 32, 32, 24, 24);
-        Source(cr, Hex(0xFFFFFF, 0.7));
-        cairo_fill_preserve(cr);
-        Stroke(cr, Hex(0xE08AAB), 4);
+        FillAndStroke(cr, Hex(0xFFFFFF, 0.7), Hex(0xE08AAB), 4);
     });
     Json task = Obj("Task", Json::array({RectAt(0.5, 0.5, 0, 470, 690, 60),
                                          Json{{"type", "Text"},

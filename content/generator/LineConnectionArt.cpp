@@ -77,9 +77,7 @@ void ShadowShape(cairo_t* cr, PathFn path) {
     cairo_new_path(cr);
     path(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    Source(cr, WithAlpha(kShadow, 0.85));
-    cairo_fill_preserve(cr);
-    Stroke(cr, Shade(kShadow, -0.35), 3);
+    FillAndStroke(cr, WithAlpha(kShadow, 0.85), Shade(kShadow, -0.35), 3);
     cairo_new_path(cr);
 }
 
@@ -173,9 +171,7 @@ void HairLock(cairo_t* cr) {
     cairo_new_path(cr);
     // A little bow.
     Heart(cr, -14, -40, 12);
-    Source(cr, Hex(0xFF8FB8));
-    cairo_fill_preserve(cr);
-    Stroke(cr, Hex(0xB0406A), 2.5);
+    FillAndStroke(cr, Hex(0xFF8FB8), Hex(0xB0406A), 2.5);
     cairo_new_path(cr);
 }
 
@@ -270,9 +266,7 @@ void Board(const Output& out, const std::string& name, const std::vector<double>
         cairo_new_path(cr);
         for (double x : lanes) {
             RoundRect(cr, w / 2.0 + x - 82, 28, 164, h - 56, 40);
-            Source(cr, Hex(0xFFFFFF, 0.7));
-            cairo_fill_preserve(cr);
-            Stroke(cr, Hex(0xF8D2DE), 3);
+            FillAndStroke(cr, Hex(0xFFFFFF, 0.7), Hex(0xF8D2DE), 3);
             cairo_new_path(cr);
         }
         Random rnd(0x11AE);

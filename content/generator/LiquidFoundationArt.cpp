@@ -24,9 +24,7 @@ void DrawPaste(cairo_t* cr) {
     // The curl where the tube lifted off.
     cairo_new_path(cr);
     SmoothClosed(cr, {{-10, -9}, {-4, -20}, {6, -24}, {11, -17}, {6, -10}});
-    Source(cr, Shade(cream, 0.08));
-    cairo_fill_preserve(cr);
-    Stroke(cr, rim, 2.0);
+    FillAndStroke(cr, Shade(cream, 0.08), rim, 2.0);
     cairo_new_path(cr);
     Ellipse(cr, -9, -2, 7, 3);
     Source(cr, Hex(0xFFFFFF, 0.7));

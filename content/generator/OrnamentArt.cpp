@@ -581,9 +581,7 @@ void DrawGlasses(cairo_t* cr, const FaceShape& s, const std::string& k) {
         if (k == "HeartGlasses") Heart(cr, cx, y + 4, rx * 0.95);
         else if (k == "RoundGlasses") Ellipse(cr, cx, y, rx * 0.92, rx * 0.86);
         else RoundRect(cr, cx - rx, y - ry, 2 * rx, 2 * ry, k == "Sunglasses" ? 26 : 36);
-        Source(cr, tint);
-        cairo_fill_preserve(cr);
-        Stroke(cr, frame, k == "RoundGlasses" ? 5 : 8);
+        FillAndStroke(cr, tint, frame, k == "RoundGlasses" ? 5 : 8);
         cairo_new_path(cr);
         // Shine across the lens.
         cairo_move_to(cr, cx - rx * 0.5, y - ry * 0.2);
@@ -701,9 +699,7 @@ Draw OrnamentIconDrawing(const FaceShape& s, const std::string& key) {
             cairo_clip(cr);
             cairo_new_path(cr);
             Ellipse(cr, 0, (top + bottom) / 2, s.templeW + 12, (bottom - top) / 2);
-            Source(cr, Hex(0xF8E2D8));
-            cairo_fill_preserve(cr);
-            Stroke(cr, Hex(0xE0BFB2), 6);
+            FillAndStroke(cr, Hex(0xF8E2D8), Hex(0xE0BFB2), 6);
             cairo_restore(cr);
             cairo_new_path(cr);
         }

@@ -150,6 +150,12 @@ void Stroke(cairo_t* cr, Rgba c, double width) {
     cairo_stroke_preserve(cr);
 }
 
+void FillAndStroke(cairo_t* cr, Rgba fill, Rgba line, double width) {
+    Source(cr, fill);
+    cairo_fill_preserve(cr);
+    Stroke(cr, line, width);
+}
+
 void FillGlossy(cairo_t* cr, Rgba c, double y0, double y1, double light, double dark, double line) {
     Source(cr, c);
     cairo_fill_preserve(cr);
@@ -192,9 +198,7 @@ void Flower(cairo_t* cr, double cx, double cy, double r, Rgba petal, Rgba centre
         double a = i * 2 * M_PI / 5 - M_PI / 2;
         Ellipse(cr, cx + std::cos(a) * r * 0.62, cy + std::sin(a) * r * 0.62, r * 0.5, r * 0.5);
     }
-    Source(cr, petal);
-    cairo_fill_preserve(cr);
-    Stroke(cr, Shade(petal, -0.4), line);
+    FillAndStroke(cr, petal, Shade(petal, -0.4), line);
     cairo_new_path(cr);
     Ellipse(cr, cx, cy, r * 0.3, r * 0.3);
     Source(cr, centre);

@@ -47,6 +47,8 @@ void FillVertical(cairo_t* cr, double y0, Rgba top, double y1, Rgba bottom);
 void FillRadial(cairo_t* cr, double cx, double cy, double r, Rgba inner, Rgba outer);
 // Strokes the current path with round joins, keeping it.
 void Stroke(cairo_t* cr, Rgba c, double width);
+// Fills the current path in `fill` and outlines it in `line`, keeping it.
+void FillAndStroke(cairo_t* cr, Rgba fill, Rgba line, double width);
 // Fills the current path in c with a sheen over [y0, y1], from c lightened by
 // `light` at the top to c darkened by `dark` at the bottom, outlines it in a
 // deep shade of c with a line `line` wide, and clears the path.

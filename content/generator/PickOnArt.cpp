@@ -154,9 +154,7 @@ void DrawSoap(cairo_t* cr) {
     for (auto [x, y, r] : {std::tuple{40.0, 40.0, 10.0}, {62.0, 30.0, 13.0}, {86.0, 42.0, 9.0}}) {
         cairo_new_path(cr);
         Ellipse(cr, x, y, r, r);
-        Source(cr, Hex(0xE8F7FF, 0.8));
-        cairo_fill_preserve(cr);
-        Stroke(cr, Hex(0x9CC9E6), 2);
+        FillAndStroke(cr, Hex(0xE8F7FF, 0.8), Hex(0x9CC9E6), 2);
         cairo_new_path(cr);
     }
 }
@@ -314,9 +312,7 @@ void DrawBathroom(cairo_t* cr) {
         const double x = rnd.Range(70, 580), y = rnd.Range(440, 490), r = rnd.Range(16, 30);
         cairo_new_path(cr);
         Ellipse(cr, x, y, r, r);
-        Source(cr, Hex(0xF4FBFF));
-        cairo_fill_preserve(cr);
-        Stroke(cr, Hex(0xC3E2F0), 2.5);
+        FillAndStroke(cr, Hex(0xF4FBFF), Hex(0xC3E2F0), 2.5);
         cairo_new_path(cr);
     }
     SceneFrame(cr);
@@ -406,9 +402,7 @@ void WriteTaskItem(const Output& out) {
     RenderCanvas(out, kTex + "TaskTile", 120, 120, [](cairo_t* cr) {
         cairo_new_path(cr);
         RoundRect(cr, 4, 4, 112, 112, 30);
-        Source(cr, Hex(0xFFFFFF));
-        cairo_fill_preserve(cr);
-        Stroke(cr, Hex(0xE7A1BC), 5);
+        FillAndStroke(cr, Hex(0xFFFFFF), Hex(0xE7A1BC), 5);
     });
     Json icon = Obj("Icon", Json::array({RectAt(0.5, 0.5, 0, 0, 90, 90), Picture("")}));
     Json root = Obj("TaskItem",
@@ -436,9 +430,7 @@ void WriteTemplate(const Output& out) {
     RenderCanvas(out, kTex + "TipPanel", 320, 120, [](cairo_t* cr) {
         cairo_new_path(cr);
         RoundRect(cr, 4, 4, 312, 112, 40);
-        Source(cr, Hex(0xFFFFFF, 0.95));
-        cairo_fill_preserve(cr);
-        Stroke(cr, Hex(0xF08080), 5);
+        FillAndStroke(cr, Hex(0xFFFFFF, 0.95), Hex(0xF08080), 5);
     });
     RenderCanvas(out, kTex + "TipRing", 64, 64, [](cairo_t* cr) {
         cairo_new_path(cr);

@@ -318,9 +318,7 @@ Draw FaceArt::Ear(int side, bool foundation) const {
             Stroke(cr, line, 3.6);
             cairo_new_path(cr);
             Ellipse(cr, cx + side * 4, cy + 14, s_.earW * 0.55, s_.earH * 0.55);
-            Source(cr, Hex(0xFFF1E2));
-            cairo_fill_preserve(cr);
-            Stroke(cr, WithAlpha(line, 0.5), 2.4);
+            FillAndStroke(cr, Hex(0xFFF1E2), WithAlpha(line, 0.5), 2.4);
             cairo_new_path(cr);
         } else {  // Rabbit: long ears leaning out.
             double cx = side * 96, cy = s_.earY;

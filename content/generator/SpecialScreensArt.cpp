@@ -79,15 +79,11 @@ void Hand(const Output& out) {
         // Palm and curled fingers.
         cairo_new_path(cr);
         SmoothClosed(cr, {{44, 150}, {120, 146}, {130, 200}, {118, 256}, {46, 258}, {30, 200}});
-        Source(cr, skin);
-        cairo_fill_preserve(cr);
-        Stroke(cr, line, 4);
+        FillAndStroke(cr, skin, line, 4);
         // Pointing finger up to the top.
         cairo_new_path(cr);
         RoundRect(cr, 62, 6, 36, 170, 18);
-        Source(cr, skin);
-        cairo_fill_preserve(cr);
-        Stroke(cr, line, 4);
+        FillAndStroke(cr, skin, line, 4);
         // Nail.
         cairo_new_path(cr);
         Ellipse(cr, 80, 26, 10, 12);
@@ -133,18 +129,14 @@ void KindIcons(const Output& out) {
         cairo_translate(cr, 70, 60);
         cairo_rotate(cr, -0.5);
         RoundRect(cr, -30, -16, 60, 32, 8);
-        Source(cr, Hex(0xFF8FB8));
-        cairo_fill_preserve(cr);
-        Stroke(cr, Hex(0xB04A74), 3);
+        FillAndStroke(cr, Hex(0xFF8FB8), Hex(0xB04A74), 3);
     });
     KindIcon(out, "BookCase", 0xC9A27A, [=](cairo_t* cr) {
         const uint32_t books[] = {0xFF8FB8, 0x8FD3FF, 0xFFE08F, 0xA8E6A1};
         for (int i = 0; i < 4; ++i) {
             cairo_new_path(cr);
             RoundRect(cr, 34 + i * 19, 38 + (i % 2) * 8, 16, 58 - (i % 2) * 8, 3);
-            Source(cr, Hex(books[i]));
-            cairo_fill_preserve(cr);
-            Stroke(cr, Hex(0x6A3A5A, 0.6), 2);
+            FillAndStroke(cr, Hex(books[i]), Hex(0x6A3A5A, 0.6), 2);
         }
         cairo_new_path(cr);
         RoundRect(cr, 28, 96, 84, 8, 3);
@@ -159,18 +151,14 @@ void KindIcons(const Output& out) {
         for (Pt p : {Pt{40, 44}, Pt{100, 96}}) {
             cairo_new_path(cr);
             Ellipse(cr, p.x, p.y, 11, 11);
-            Source(cr, Hex(0xFFE08F));
-            cairo_fill_preserve(cr);
-            Stroke(cr, Hex(0x6A3A5A, 0.6), 2);
+            FillAndStroke(cr, Hex(0xFFE08F), Hex(0x6A3A5A, 0.6), 2);
         }
     });
     KindIcon(out, "Classification", 0xA8E6A1, [=](cairo_t* cr) {
         for (int i = 0; i < 2; ++i) {
             cairo_new_path(cr);
             RoundRect(cr, 28 + i * 46, 64, 38, 40, 6);
-            Source(cr, i == 0 ? Hex(0xFF8FB8) : Hex(0x8FD3FF));
-            cairo_fill_preserve(cr);
-            Stroke(cr, Hex(0x6A3A5A, 0.6), 2);
+            FillAndStroke(cr, i == 0 ? Hex(0xFF8FB8) : Hex(0x8FD3FF), Hex(0x6A3A5A, 0.6), 2);
         }
         cairo_new_path(cr);
         Star(cr, 70, 40, 16, 7, 5);
@@ -180,9 +168,7 @@ void KindIcons(const Output& out) {
     KindIcon(out, "BoxUp", 0xFFC98F, [=](cairo_t* cr) {
         cairo_new_path(cr);
         RoundRect(cr, 34, 54, 72, 52, 6);
-        Source(cr, Hex(0xE0A36B));
-        cairo_fill_preserve(cr);
-        Stroke(cr, Hex(0x7A4A2A), 3);
+        FillAndStroke(cr, Hex(0xE0A36B), Hex(0x7A4A2A), 3);
         cairo_new_path(cr);
         cairo_move_to(cr, 34, 54);
         cairo_line_to(cr, 50, 36);
@@ -197,9 +183,7 @@ void KindIcons(const Output& out) {
     KindIcon(out, "PickOn", 0xFFE08F, [=](cairo_t* cr) {
         cairo_new_path(cr);
         Ellipse(cr, 62, 60, 26, 26);
-        Source(cr, Hex(0xFFFFFF, 0.6));
-        cairo_fill_preserve(cr);
-        Stroke(cr, Hex(0x6A3A5A), 6);
+        FillAndStroke(cr, Hex(0xFFFFFF, 0.6), Hex(0x6A3A5A), 6);
         cairo_new_path(cr);
         cairo_move_to(cr, 82, 80);
         cairo_line_to(cr, 104, 102);
@@ -214,9 +198,7 @@ void KindIcons(const Output& out) {
         cairo_translate(cr, 88, 56);
         cairo_rotate(cr, 0.7);
         RoundRect(cr, -9, -34, 18, 56, 5);
-        Source(cr, Hex(0x8FD3FF));
-        cairo_fill_preserve(cr);
-        Stroke(cr, Hex(0x3A5A8A), 2);
+        FillAndStroke(cr, Hex(0x8FD3FF), Hex(0x3A5A8A), 2);
         cairo_new_path(cr);
         cairo_move_to(cr, -9, 22);
         cairo_line_to(cr, 0, 38);

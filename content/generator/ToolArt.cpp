@@ -262,9 +262,7 @@ void DrawPart(cairo_t* cr, const std::string& mode, const std::string& part, con
             Fill(cr, Hex(0xFADCC4), -20, 200);
             cairo_new_path(cr);
             Ellipse(cr, 0, -12, 30, 14);
-            Source(cr, WithAlpha(c.accent, 0.75));
-            cairo_fill_preserve(cr);
-            Stroke(cr, Shade(c.accent, -0.3), 2);
+            FillAndStroke(cr, WithAlpha(c.accent, 0.75), Shade(c.accent, -0.3), 2);
             cairo_new_path(cr);
             Sparkle(cr, 8, -16, 7, Hex(0xFFFFFF));
         }

@@ -60,9 +60,7 @@ void Glyph(cairo_t* cr, const std::string& g, double cx, double cy, double s) {
         cairo_line_to(cr, cx + s * 0.45, cy);
         cairo_line_to(cr, cx - s * 0.3, cy + s * 0.45);
         cairo_close_path(cr);
-        Source(cr, white);
-        cairo_fill_preserve(cr);
-        Stroke(cr, white, s * 0.12);
+        FillAndStroke(cr, white, white, s * 0.12);
     } else if (g == "Next") {
         Arrow(cr, cx, cy, s, 1);
     } else if (g == "Previous" || g == "Back") {
@@ -233,9 +231,7 @@ void Medal(cairo_t* cr, double cx, double cy, double r, Rgba metal, int stars, b
         cairo_line_to(cr, cx + side * r * 0.2, cy + r * 1.6);
         cairo_line_to(cr, cx - side * r * 0.1, cy + r * 0.6);
         cairo_close_path(cr);
-        Source(cr, side < 0 ? Hex(0xFF6F9A) : Hex(0xE8507A));
-        cairo_fill_preserve(cr);
-        Stroke(cr, Hex(0xA83A5A), 3);
+        FillAndStroke(cr, side < 0 ? Hex(0xFF6F9A) : Hex(0xE8507A), Hex(0xA83A5A), 3);
     }
     cairo_new_path(cr);
     Star(cr, cx, cy, r, r * 0.86, 16);
@@ -257,9 +253,7 @@ void Medal(cairo_t* cr, double cx, double cy, double r, Rgba metal, int stars, b
         double y = cy + (stars == 3 && i == 1 ? -r * 0.12 : 0);
         cairo_new_path(cr);
         Star(cr, x, y, r * 0.24, r * 0.1, 5);
-        Source(cr, Hex(0xFFFFFF));
-        cairo_fill_preserve(cr);
-        Stroke(cr, Shade(metal, -0.4), 2);
+        FillAndStroke(cr, Hex(0xFFFFFF), Shade(metal, -0.4), 2);
     }
     if (crown) {
         cairo_new_path(cr);
@@ -272,9 +266,7 @@ void Medal(cairo_t* cr, double cx, double cy, double r, Rgba metal, int stars, b
         cairo_line_to(cr, cx + w, base - r * 0.35);
         cairo_line_to(cr, cx + w, base);
         cairo_close_path(cr);
-        Source(cr, Hex(0xFFD45A));
-        cairo_fill_preserve(cr);
-        Stroke(cr, Hex(0xA8701A), 3);
+        FillAndStroke(cr, Hex(0xFFD45A), Hex(0xA8701A), 3);
     }
     Sparkle(cr, cx - r * 0.6, cy - r * 0.6, r * 0.18, Hex(0xFFFFFF, 0.95));
 }
@@ -321,9 +313,7 @@ void WriteInterface(const Output& out) {
     RenderCanvas(out, "Texture/UI/Panel/ToolBar", 1080, 180, [](cairo_t* cr) {
         cairo_new_path(cr);
         RoundRect(cr, 10, 20, 1060, 140, 70);
-        Source(cr, Hex(0xFFFFFF, 0.85));
-        cairo_fill_preserve(cr);
-        Stroke(cr, Hex(0xFF8FB8), 5);
+        FillAndStroke(cr, Hex(0xFFFFFF, 0.85), Hex(0xFF8FB8), 5);
     });
     RenderCanvas(out, "Texture/UI/Panel/Ribbon", 640, 160, [](cairo_t* cr) {
         for (int side : {-1, 1}) {
@@ -335,9 +325,7 @@ void WriteInterface(const Output& out) {
             cairo_line_to(cr, x + side * 70, 130);
             cairo_line_to(cr, x, 125);
             cairo_close_path(cr);
-            Source(cr, Hex(0xD8507A));
-            cairo_fill_preserve(cr);
-            Stroke(cr, Hex(0x9A2A50), 3);
+            FillAndStroke(cr, Hex(0xD8507A), Hex(0x9A2A50), 3);
         }
         cairo_new_path(cr);
         cairo_move_to(cr, 60, 30);
@@ -354,9 +342,7 @@ void WriteInterface(const Output& out) {
         SoftShadow(cr, 20, 16, 520, 610, 16);
         cairo_new_path(cr);
         RoundRect(cr, 20, 16, 520, 610, 16);
-        Source(cr, Hex(0xFFFFFF));
-        cairo_fill_preserve(cr);
-        Stroke(cr, Hex(0xE8D8E0), 3);
+        FillAndStroke(cr, Hex(0xFFFFFF), Hex(0xE8D8E0), 3);
         cairo_new_path(cr);
         cairo_rectangle(cr, 50, 46, 460, 460);
         Source(cr, Hex(0xF4EEF2));
@@ -395,23 +381,17 @@ void WriteInterface(const Output& out) {
     RenderCanvas(out, "Texture/UI/StarEmpty", 96, 96, [](cairo_t* cr) {
         cairo_new_path(cr);
         Star(cr, 48, 50, 44, 20, 5);
-        Source(cr, Hex(0xE8E0E8));
-        cairo_fill_preserve(cr);
-        Stroke(cr, Hex(0xB8A8B8), 4);
+        FillAndStroke(cr, Hex(0xE8E0E8), Hex(0xB8A8B8), 4);
     });
     RenderCanvas(out, "Texture/UI/Progress/Mark", 56, 56, [](cairo_t* cr) {
         cairo_new_path(cr);
         Ellipse(cr, 28, 28, 20, 20);
-        Source(cr, Hex(0xFFE6EE));
-        cairo_fill_preserve(cr);
-        Stroke(cr, Hex(0xF0A0BC), 3);
+        FillAndStroke(cr, Hex(0xFFE6EE), Hex(0xF0A0BC), 3);
     });
     RenderCanvas(out, "Texture/UI/Progress/MarkOn", 56, 56, [](cairo_t* cr) {
         cairo_new_path(cr);
         Ellipse(cr, 28, 28, 20, 20);
-        Source(cr, Hex(0xFF6F9A));
-        cairo_fill_preserve(cr);
-        Stroke(cr, Hex(0xC03A6A), 3);
+        FillAndStroke(cr, Hex(0xFF6F9A), Hex(0xC03A6A), 3);
         cairo_new_path(cr);
         Heart(cr, 28, 29, 10);
         Source(cr, Hex(0xFFFFFF));
@@ -420,9 +400,7 @@ void WriteInterface(const Output& out) {
     RenderCanvas(out, "Texture/UI/Progress/Frame", 64, 64, [](cairo_t* cr) {
         cairo_new_path(cr);
         Ellipse(cr, 32, 32, 27, 27);
-        Source(cr, Hex(0xFFFFFF));
-        cairo_fill_preserve(cr);
-        Stroke(cr, Hex(0xFF8FB8), 4);
+        FillAndStroke(cr, Hex(0xFFFFFF), Hex(0xFF8FB8), 4);
     });
     RenderCanvas(out, "Texture/UI/Progress/Line", 96, 16, [](cairo_t* cr) {
         cairo_new_path(cr);
@@ -433,9 +411,7 @@ void WriteInterface(const Output& out) {
     RenderCanvas(out, "Texture/UI/Progress/GaugeTrack", 600, 44, [](cairo_t* cr) {
         cairo_new_path(cr);
         RoundRect(cr, 2, 2, 596, 40, 20);
-        Source(cr, Hex(0xFFE6EE));
-        cairo_fill_preserve(cr);
-        Stroke(cr, Hex(0xF0A0BC), 3);
+        FillAndStroke(cr, Hex(0xFFE6EE), Hex(0xF0A0BC), 3);
     });
     RenderCanvas(out, "Texture/UI/Progress/GaugeFill", 600, 44, [](cairo_t* cr) {
         cairo_new_path(cr);
@@ -459,17 +435,13 @@ void WriteInterface(const Output& out) {
     RenderCanvas(out, "Texture/UI/Tick", 72, 72, [](cairo_t* cr) {
         cairo_new_path(cr);
         Ellipse(cr, 36, 36, 30, 30);
-        Source(cr, Hex(0x5ACB7A));
-        cairo_fill_preserve(cr);
-        Stroke(cr, Hex(0x2E8A4A), 4);
+        FillAndStroke(cr, Hex(0x5ACB7A), Hex(0x2E8A4A), 4);
         Glyph(cr, "Finish", 36, 36, 32);
     });
     RenderCanvas(out, "Texture/UI/VideoBadge", 72, 72, [](cairo_t* cr) {
         cairo_new_path(cr);
         Ellipse(cr, 36, 36, 30, 30);
-        Source(cr, Hex(0xFFB23A));
-        cairo_fill_preserve(cr);
-        Stroke(cr, Hex(0xB8700A), 4);
+        FillAndStroke(cr, Hex(0xFFB23A), Hex(0xB8700A), 4);
         Glyph(cr, "Video", 34, 36, 34);
     });
     RenderCanvas(out, "Texture/UI/Lock", 72, 80, [](cairo_t* cr) {
@@ -478,9 +450,7 @@ void WriteInterface(const Output& out) {
         Stroke(cr, Hex(0x8A7A9A), 8);
         cairo_new_path(cr);
         RoundRect(cr, 12, 34, 48, 38, 10);
-        Source(cr, Hex(0xC8B8D8));
-        cairo_fill_preserve(cr);
-        Stroke(cr, Hex(0x7A6A8A), 3);
+        FillAndStroke(cr, Hex(0xC8B8D8), Hex(0x7A6A8A), 3);
         cairo_new_path(cr);
         Ellipse(cr, 36, 52, 5, 5);
         Source(cr, Hex(0x6A5A7A));
@@ -539,9 +509,7 @@ void WriteInterface(const Output& out) {
         // A vanity mirror with a lipstick and a brush.
         cairo_new_path(cr);
         Ellipse(cr, 360, 560, 230, 290);
-        Source(cr, Hex(0xFFD45A));
-        cairo_fill_preserve(cr);
-        Stroke(cr, Hex(0xB8801A), 8);
+        FillAndStroke(cr, Hex(0xFFD45A), Hex(0xB8801A), 8);
         cairo_new_path(cr);
         Ellipse(cr, 360, 560, 200, 260);
         FillRadial(cr, 300, 460, 320, Hex(0xFFFFFF, 1), Hex(0xCFE6F5, 1));
@@ -578,9 +546,7 @@ void Sky(cairo_t* cr, uint32_t top, uint32_t bottom, int, int h) {
 }
 
 void Shape(cairo_t* cr, Rgba c) {
-    Source(cr, c);
-    cairo_fill_preserve(cr);
-    Stroke(cr, Shade(c, -0.4), 3);
+    FillAndStroke(cr, c, Shade(c, -0.4), 3);
     cairo_new_path(cr);
 }
 
@@ -1284,9 +1250,7 @@ void FloorCard(cairo_t* cr) {
             cairo_move_to(cr, q[0].x, q[0].y);
             for (int k = 1; k < 4; ++k) cairo_line_to(cr, q[k].x, q[k].y);
             cairo_close_path(cr);
-            Source(cr, (i + j) % 2 ? light : tile);
-            cairo_fill_preserve(cr);
-            Stroke(cr, WithAlpha(grout, 0.8), 2);
+            FillAndStroke(cr, (i + j) % 2 ? light : tile, WithAlpha(grout, 0.8), 2);
         }
     cairo_new_path(cr);
     cairo_move_to(cr, farL.x, farL.y);
