@@ -4,58 +4,31 @@
 // drawing every frame as a window would. The argument: 1 draws every frame.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <random>
-#include <string>
+#include <cstdint>
 
-#include "app/GameSession.h"
-#include "app/Options.h"
-#include "app/autoplay/Autoplay.h"
+#include "bench/BenchSession.h"
 #include "engine/render/Media.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 void BM_BotPlaysLevel1(benchmark::State& state) {
     const bool drawEveryFrame = state.range(0) != 0;
     int64_t frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        std::random_device rd;
-        const fs::path data = fs::temp_directory_path() / ("salon-bench-" + std::to_string(rd()));
-        salon::app::Options o;
-        o.headless = true;
-        o.dataDir = data.string();
-        o.picturesDir = (data / "pictures").string();
-        o.logFile = (data / "salon.log").string();
-        o.seed = 1;
-        o.contentDir = SALON_TEST_CONTENT_DIR;
-        salon::app::GameSession session;
-        std::string error;
-        if (!session.Open(o, "salon", true, &error)) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
+        bench::BenchGame game("salon-bench-");
+        if (!game.Open(state)) return;
         engine::media::SetDrawEveryFrame(drawEveryFrame);
-        salon::autoplay::AutoplayOptions bo;
-        bo.levels = 1;
-        bo.out = nullptr;
-        salon::autoplay::Autoplay bot(bo);
-        bot.Install();
-        session.Begin();
+        game.StartBot();
         state.ResumeTiming();
 
         int64_t run = 0;
-        while (run < 60 * 600 && session.Step()) ++run;
+        while (run < 60 * 600 && game.session.Step()) ++run;
         frames += run + 1;
 
         state.PauseTiming();
-        if (!bot.finished() || bot.exitCode() != 0) state.SkipWithError("the bot did not finish level 1");
-        bot.Uninstall();
-        session.Close();
-        std::error_code ec;
-        fs::remove_all(data, ec);
+        if (!game.bot->finished() || game.bot->exitCode() != 0) state.SkipWithError("the bot did not finish level 1");
+        game.End();
         state.ResumeTiming();
     }
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);

@@ -4,13 +4,9 @@
 // The argument is the screen height (the width is 9/16 of it).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <random>
-#include <string>
+#include <cstdint>
 
-#include "app/GameSession.h"
-#include "app/Options.h"
-#include "app/autoplay/Autoplay.h"
+#include "bench/BenchSession.h"
 #include "engine/render/Media.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/SoftwareCompositor.h"
@@ -18,64 +14,29 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct RunningGame {
-    fs::path data;
-    salon::app::GameSession session;
-    std::unique_ptr<salon::autoplay::Autoplay> bot;
-    std::string error;
-
-    bool Open(int width, int height) {
-        std::random_device rd;
-        data = fs::temp_directory_path() / ("salon-bench-frame-" + std::to_string(rd()));
-        salon::app::Options o;
-        o.headless = true;
-        o.width = width;
-        o.height = height;
-        o.dataDir = data.string();
-        o.picturesDir = (data / "pictures").string();
-        o.logFile = (data / "salon.log").string();
-        o.seed = 1;
-        o.contentDir = SALON_TEST_CONTENT_DIR;
-        if (!session.Open(o, "salon", true, &error)) return false;
-        salon::autoplay::AutoplayOptions bo;
-        bo.levels = 1;
-        bo.out = nullptr;
-        bot = std::make_unique<salon::autoplay::Autoplay>(bo);
-        bot->Install();
-        session.Begin();
-        return true;
+// Plays on (without drawing) until the finger has been down on the level's
+// first tool for a while.
+bool ReachFirstTool(bench::BenchGame& game) {
+    int held = 0;
+    for (int frame = 0; frame < 60 * 120; ++frame) {
+        if (!game.session.Step()) break;
+        const bool inLevel = salon::GameManager::instance && salon::GameManager::instance->currentLevel;
+        held = inLevel && game.bot->bot().finger().down() ? held + 1 : 0;
+        if (held >= 30) return true;
     }
-
-    // Plays on (without drawing) until the finger has been down on the
-    // level's first tool for a while.
-    bool ReachFirstTool() {
-        int held = 0;
-        for (int frame = 0; frame < 60 * 120; ++frame) {
-            if (!session.Step()) break;
-            const bool inLevel = salon::GameManager::instance && salon::GameManager::instance->currentLevel;
-            held = inLevel && bot->bot().finger().down() ? held + 1 : 0;
-            if (held >= 30) return true;
-        }
-        error = "the bot never reached the first tool";
-        return false;
-    }
-
-    ~RunningGame() {
-        if (bot) bot->Uninstall();
-        if (session.open()) session.Close();
-        std::error_code ec;
-        fs::remove_all(data, ec);
-    }
-};
+    return false;
+}
 
 void BM_MakeoverFrame(benchmark::State& state) {
     const int height = static_cast<int>(state.range(0));
     const int width = height * 9 / 16;
-    RunningGame game;
-    if (!game.Open(width, height) || !game.ReachFirstTool()) {
-        state.SkipWithError(game.error.c_str());
+    bench::BenchGame game("salon-bench-frame-");
+    game.options.width = width;
+    game.options.height = height;
+    if (!game.Open(state)) return;
+    game.StartBot();
+    if (!ReachFirstTool(game)) {
+        state.SkipWithError("the bot never reached the first tool");
         return;
     }
     engine::media::SetDrawEveryFrame(true);

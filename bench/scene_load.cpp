@@ -9,20 +9,15 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
-#include "app/GameSession.h"
-#include "app/Options.h"
-#include "app/autoplay/Autoplay.h"
+#include "bench/BenchSession.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Media.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
@@ -47,36 +42,18 @@ void BM_Scene1(benchmark::State& state) {
     const bool drawn = state.range(0) != 0;
     double firstFrame = 0, peak = 0, beforeScene = 0;
     for (auto _ : state) {
-        std::random_device rd;
-        const fs::path data = fs::temp_directory_path() / ("salon-bench-scene-" + std::to_string(rd()));
+        bench::BenchGame game("salon-bench-scene-");
         ResetPeak();
-        salon::app::Options o;
-        o.headless = true;
-        o.dataDir = data.string();
-        o.picturesDir = (data / "pictures").string();
-        o.logFile = (data / "salon.log").string();
-        o.seed = 1;
-        o.drawEveryFrame = drawn;
-        o.contentDir = SALON_TEST_CONTENT_DIR;
-        salon::app::GameSession session;
-        std::string error;
-        if (!session.Open(o, "salon", true, &error)) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
-        salon::autoplay::AutoplayOptions bo;
-        bo.levels = 1;
-        bo.out = nullptr;
-        salon::autoplay::Autoplay bot(bo);
-        bot.Install();
-        session.Begin();
+        game.options.drawEveryFrame = drawn;
+        if (!game.Open(state)) return;
+        game.StartBot();
 
         // The loading screen, until the frame that builds scene 1.
         double build = -1;
         for (int frame = 0; frame < 60 * 60 && build < 0; ++frame) {
             beforeScene = StatusMb("VmRSS:");
             const Clock::time_point start = Clock::now();
-            if (!session.Step()) break;
+            if (!game.session.Step()) break;
             if (engine::SceneManager::GetActiveScene().buildIndex() == 1) build = Ms(Clock::now() - start);
         }
         if (build < 0) {
@@ -85,17 +62,14 @@ void BM_Scene1(benchmark::State& state) {
         }
         state.SetIterationTime(build / 1000.0);
         const Clock::time_point start = Clock::now();
-        session.Step();
+        game.session.Step();
         firstFrame = Ms(Clock::now() - start);
 
         engine::media::SetDrawEveryFrame(true);
-        for (int frame = 0; frame < 700 && session.Step(); ++frame) {
+        for (int frame = 0; frame < 700 && game.session.Step(); ++frame) {
         }
         peak = StatusMb("VmHWM:");
-        bot.Uninstall();
-        session.Close();
-        std::error_code ec;
-        fs::remove_all(data, ec);
+        game.End();
     }
     state.counters["first_frame_ms"] = firstFrame;
     state.counters["peak_MB"] = peak;
