@@ -13,14 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Lifetime.h"
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputFeed.h"
-#include "engine/input/InputScript.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiFrame.h"
 #include "game/core/DressUpUI.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
@@ -33,7 +27,7 @@
 #include "game/core/UIManager.h"
 #include "game/meta/TipsUI.h"
 #include "game/special/Swatches/ModifyColor.h"
-#include "game/support/MakeOverScene.h"
+#include "game/support/ScreenTest.h"
 
 using engine::GameObject;
 using engine::PlayerPrefs;
@@ -59,26 +53,14 @@ struct Ornament {
     const char* ambience = "Home";
 };
 
-class DressUpTest : public SceneTest {
+class DressUpTest : public ScreenTest {
 protected:
     void SetUp() override {
-        SceneTest::SetUp();
-        // The finger reaches the screens as on the phone: input, then the pointer events.
-        engine::InputFeed::Reset();
-        engine::Engine::AddSystem(engine::FramePhase::Input, [] {
-            engine::InputFeed::BeginFrame(engine::Time::unscaledDeltaTime);
-            engine::InputFeed::EndFrame();
-            engine::ui::ProcessPointerEvents();
-        });
-        WriteContent("Prefab/Tool/Shaver.prefab",
-                     R"({"name": "Shaver", "active": false, "components": [{"type": "ToolManager", "mode": "Shaver"}]})");
+        ScreenTest::SetUp();
+        WriteTool("Shaver");
         WriteContent("Data/LevelCatalogue.json",
                      R"({"_LevelInfo": [{"levelId": 1, "faceType": "ThailandFace", "isFrist": true, "isFinally": true,)"
                      R"( "isAmbience": true, "tools": [{"Number": 0, "mode": "Shaver"}]}]})");
-    }
-    void TearDown() override {
-        engine::InputFeed::Reset();
-        SceneTest::TearDown();
     }
 
     // A face on the School ambience with an outfit score of 10, its own hair,
@@ -144,7 +126,6 @@ protected:
         ASSERT_NE(dress, nullptr);
     }
 
-    static bool Shown(const GameObject* go) { return go && go->activeInHierarchy(); }
     GameObject* Piece(const std::string& name) const {
         engine::Transform* t = level->transform()->Find("Dress/" + name);
         return t ? t->gameObject() : nullptr;
@@ -164,19 +145,6 @@ protected:
         return names;
     }
 
-    // A tap on the middle of an interface element, as a finger gives it.
-    void Tap(GameObject* element) {
-        ASSERT_NE(element, nullptr);
-        ASSERT_TRUE(element->activeInHierarchy()) << element->name << " is not on screen";
-        engine::ui::UpdateLayout();
-        engine::Vector3 corners[4];
-        element->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
-        const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-        engine::InputScript script;
-        script.Tap(1, centre);
-        engine::Input::Play(script);
-        Frames(3);
-    }
     void TapOrnament(const std::string& name) {
         Decoration* d = Button(name);
         ASSERT_NE(d, nullptr) << name << " is not on this stage";

@@ -16,7 +16,6 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/io/Files.h"
-#include "engine/input/InputFeed.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UiFrame.h"
 #include "engine/io/PlayerPrefs.h"
@@ -33,7 +32,7 @@
 #include "game/meta/StoreFront.h"
 #include "game/meta/XLocalization.h"
 #include "game/sdk/FakeAdapters.h"
-#include "game/support/MakeOverScene.h"
+#include "game/support/ScreenTest.h"
 #include "game/tools/ToolImageScript.h"
 #include "game/tools/ToolManager.h"
 
@@ -55,27 +54,16 @@ struct LevelRow {
     std::vector<std::pair<int, const char*>> tools = {{0, "Shaver"}};
 };
 
-class MainScreensTest : public SceneTest {
+class MainScreensTest : public ScreenTest {
 protected:
     void SetUp() override {
-        SceneTest::SetUp();
-        // The finger reaches the screens as on the phone: input, then the pointer events.
-        engine::InputFeed::Reset();
-        engine::Engine::AddSystem(engine::FramePhase::Input, [] {
-            engine::InputFeed::BeginFrame(engine::Time::unscaledDeltaTime);
-            engine::InputFeed::EndFrame();
-            engine::ui::ProcessPointerEvents();
-        });
+        ScreenTest::SetUp();
         static bool registered = false;
         if (!registered) {
             salon::RegisterMainScreenTypes();
             registered = true;
         }
-        for (const char* tool : {"Shaver", "Tweezers", "Lipstick"})
-            WriteContent(std::string("Prefab/Tool/") + tool + ".prefab",
-                         std::string(R"({"name": ")") + tool +
-                             R"(", "active": false, "components": [{"type": "ToolManager", "mode": ")" + tool +
-                             R"("}]})");
+        for (const char* tool : {"Shaver", "Tweezers", "Lipstick"}) WriteTool(tool);
     }
 
     void WriteLevels(const std::vector<LevelRow>& levels) {
@@ -117,11 +105,6 @@ protected:
         return ui;
     }
     LevelItem* Level() const { return gm ? gm->currentLevel.get() : nullptr; }
-    static bool Shown(engine::GameObject* go) { return go && go->activeInHierarchy(); }
-    template <class T>
-    static bool Shown(const engine::Ref<T>& c) {
-        return c && c->gameObject()->activeInHierarchy();
-    }
 
     std::vector<json> Analytics() const {
         std::vector<json> out;
@@ -144,19 +127,6 @@ protected:
         return out;
     }
 
-    // A tap on the middle of an interface element, as a finger gives it.
-    void Tap(engine::GameObject* element) {
-        ASSERT_NE(element, nullptr);
-        ASSERT_TRUE(element->activeInHierarchy()) << element->name << " is not on screen";
-        engine::ui::UpdateLayout();
-        engine::Vector3 corners[4];
-        element->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
-        const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-        engine::InputScript script;
-        script.Tap(1, centre);
-        engine::Input::Play(script);
-        Frames(3);
-    }
 
     GameManager* gm = nullptr;
     UIManager* ui = nullptr;

@@ -13,14 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Time.h"
-#include "engine/input/InputFeed.h"
-#include "engine/io/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiFrame.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameUI.h"
 #include "game/core/LevelItem.h"
@@ -28,11 +23,10 @@
 #include "game/core/UIManager.h"
 #include "game/meta/XLocalization.h"
 #include "game/special/CameraControl.h"
-#include "game/support/MakeOverScene.h"
+#include "game/support/CatalogueLevelTest.h"
 #include "game/tools/FacialMask.h"
 #include "game/tools/TextureProgress.h"
 
-using engine::PlayerPrefs;
 using engine::Vector2;
 using engine::Vector3;
 using salon::DressUp;
@@ -47,66 +41,8 @@ using salon::UIManager;
 
 namespace {
 
-// A rectangle on the screen, in pixels from the bottom-left.
-struct ScreenRect {
-    float x0, y0, x1, y1;
-    bool Overlaps(const ScreenRect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-    Vector2 Centre() const { return {(x0 + x1) / 2, (y0 + y1) / 2}; }
-};
-
-class StyleChooserTest : public SceneTest {
+class StyleChooserTest : public CatalogueLevelTest {
 protected:
-    StyleChooserTest() {
-        frameTime = 0.02f;  // one physics step per frame: a drag step is a frame
-        screenWidth = 360;
-        screenHeight = 640;
-    }
-
-    void SetUp() override {
-        SceneTest::SetUp();
-        // The finger reaches the screens as on the phone: input, then the pointer events.
-        engine::InputFeed::Reset();
-        engine::Engine::AddSystem(engine::FramePhase::Input, [this] {
-            engine::InputFeed::BeginFrame(engine::Time::unscaledDeltaTime);
-            std::vector<std::function<void()>> feeds = std::move(feeds_);
-            feeds_.clear();
-            for (auto& feed : feeds) feed();
-            engine::InputFeed::EndFrame();
-            engine::ui::ProcessPointerEvents();
-        });
-    }
-    void TearDown() override {
-        engine::InputFeed::Reset();
-        SceneTest::TearDown();
-    }
-
-    // Opens catalogue level `levelId` of the game's own content and starts it.
-    void Play(int levelId) {
-        PlayerPrefs::SetInt("LevelId", levelId);
-        gm = OpenMakeOver();
-        ASSERT_NE(gm, nullptr);
-        ui = UIManager::instance.get();
-        ASSERT_NE(ui, nullptr);
-        level = gm->currentLevel.get();
-        ASSERT_NE(level, nullptr);
-        ASSERT_EQ(level->LevelId, levelId);
-        chooser = ui->gameUI.get();
-        ASSERT_NE(chooser, nullptr);
-        Tap(ui->startbtn->gameObject());
-        // An ambience level shows its card first; the next press begins.
-        if (ui->startUI->AmbienceUI && ui->startUI->AmbienceUI->activeInHierarchy()) Tap(ui->startbtn->gameObject());
-        ASSERT_TRUE(ui->gameUI->gameObject()->activeInHierarchy()) << "the tool screen is up";
-    }
-
-    // Runs frames until `done`, at most `seconds`; whether it came.
-    bool RunUntil(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / frameTime); ++i) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
-    }
-
     // The painting tool of the step in play for `mode` (the first instance).
     FacialMask* Tool(ToolMode mode) const {
         for (salon::ToolInfo* info : level->_toolInfo.GetInfoSS(mode))
@@ -114,48 +50,12 @@ protected:
         return nullptr;
     }
 
-    static ScreenRect RectOf(engine::GameObject* element) {
-        engine::ui::UpdateLayout();
-        Vector3 c[4];
-        element->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
-        return {std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y)};
-    }
     // Where the tool camera shows a sprite on the screen.
     ScreenRect OnScreen(engine::GameObject* go) const {
         const engine::Bounds b = go->GetComponent<engine::SpriteRenderer>()->bounds();
         const Vector3 lo = gm->_camera->WorldToScreenPoint(b.min());
         const Vector3 hi = gm->_camera->WorldToScreenPoint(b.max());
         return {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::max(lo.x, hi.x), std::max(lo.y, hi.y)};
-    }
-
-    // A finger tap on the middle of an interface element.
-    void Tap(engine::GameObject* element) {
-        ASSERT_NE(element, nullptr);
-        ASSERT_TRUE(element->activeInHierarchy()) << element->name << " is not on screen";
-        const Vector2 at = RectOf(element).Centre();
-        Down(at);
-        Up(at);
-        Frames(1);
-    }
-    void Down(Vector2 at) {
-        finger_ = at;
-        Feed([at] {
-            engine::InputFeed::PointerDown(kFinger, at);
-            engine::InputFeed::MouseButton(0, true, at);
-        });
-    }
-    void MoveTo(Vector2 to) {
-        finger_ = to;
-        Feed([to] {
-            engine::InputFeed::PointerMove(kFinger, to);
-            engine::InputFeed::MouseMove(to);
-        });
-    }
-    void Up(Vector2 at) {
-        Feed([at] {
-            engine::InputFeed::PointerUp(kFinger, at);
-            engine::InputFeed::MouseButton(0, false, at);
-        });
     }
 
     // With the finger down on the face, strokes the tool's tip over its
@@ -171,7 +71,7 @@ protected:
                 TipTo(mask, {r % 2 ? hi.x : lo.x, y}, done);
                 TipTo(mask, {r % 2 ? lo.x : hi.x, y}, done);
             }
-        Up(finger_);
+        Up(FingerAt());
     }
     // Moves the finger, a frame at a time, until the tool's tip is at `world`.
     void TipTo(FacialMask* mask, Vector2 world, const std::function<bool()>& done) {
@@ -182,26 +82,10 @@ protected:
             Vector2 d{(world.x - tip.x) / gain, (world.y - tip.y) / gain};
             if (d.magnitude() < 1.5f) return;
             if (d.magnitude() > 30.0f) d = d * (30.0f / d.magnitude());
-            MoveTo(finger_ + d);
+            MoveTo(FingerAt() + d);
         }
     }
     static float ToolManagerDragFactor() { return salon::ToolManager::kDragFactor; }
-
-    void Feed(std::function<void()> feed) {
-        feeds_.push_back(std::move(feed));
-        Frames(1);
-    }
-
-    static constexpr engine::PointerKey kFinger{engine::PointerSource::Finger, 601};
-
-    GameManager* gm = nullptr;
-    UIManager* ui = nullptr;
-    LevelItem* level = nullptr;
-    GameUI* chooser = nullptr;
-
-private:
-    std::vector<std::function<void()>> feeds_;
-    Vector2 finger_;
 };
 
 const DressUp* ListOf(const LevelItem* level, ToolMode mode) {
@@ -267,7 +151,7 @@ TEST_F(StyleChooserTest, TheToolOpensItsListAndAPickedOptionIsWhatItPaints) {
         // A finger taps an option: the list goes down, the tool takes the style.
         TattonFaceItem* picked = chooser->tattonFaceItems[static_cast<size_t>(c.pick - 1)].get();
         ASSERT_EQ(picked->TattonId, c.pick);
-        Tap(picked->gameObject());
+        FingerTap(picked->gameObject());
         EXPECT_FALSE(chooser->IsTattonListShown());
         EXPECT_TRUE(picked->click->activeSelf()) << "the pick is marked";
         EXPECT_FALSE(mask->ShowDressUpUI);
@@ -290,7 +174,7 @@ TEST_F(StyleChooserTest, TheToolOpensItsListAndAPickedOptionIsWhatItPaints) {
         EXPECT_GT(mask->currentFilling, 200.0f);
 
         // The handle brings the list up again; the next step puts it away.
-        Tap(chooser->TattonBtn.get());
+        FingerTap(chooser->TattonBtn.get());
         EXPECT_TRUE(chooser->IsTattonListShown());
         level->NextTool(false);
         Frames(2);
@@ -315,17 +199,17 @@ TEST_F(StyleChooserTest, PicksComeAtMostEveryTwoSecondsAndNotWhileTheCameraGlide
     EXPECT_FALSE(item(1)->click->activeSelf());
     glide->CameraIsMove = false;
 
-    Tap(item(1)->gameObject());
+    FingerTap(item(1)->gameObject());
     EXPECT_EQ(mask->TattonId, "-1");
     // Up again at once: the next pick waits out the two seconds.
     chooser->ClickShowTattonList();
     Seconds(1.2f);
-    Tap(item(2)->gameObject());
+    FingerTap(item(2)->gameObject());
     EXPECT_EQ(mask->TattonId, "-1") << "1.3 s after the first pick";
     EXPECT_TRUE(item(1)->click->activeSelf());
     EXPECT_FALSE(item(2)->click->activeSelf());
     Seconds(0.7f);
-    Tap(item(3)->gameObject());
+    FingerTap(item(3)->gameObject());
     EXPECT_EQ(mask->TattonId, "-3") << "2 s on";
     EXPECT_FALSE(item(1)->click->activeSelf());
     EXPECT_TRUE(item(3)->click->activeSelf());
@@ -364,7 +248,7 @@ TEST_F(StyleChooserTest, EveryCatalogueLevelWithAStyleListOffersItAndGoesOnAfter
         for (const auto& item : chooser->tattonFaceItems)
             if (item && !free && !(item->VideoImage && item->VideoImage->activeSelf())) free = item.get();
         ASSERT_NE(free, nullptr);
-        Tap(free->gameObject());
+        FingerTap(free->gameObject());
         EXPECT_FALSE(mask->ShowDressUpUI) << "the tool goes on";
         EXPECT_EQ(mask->TattonId, "-" + std::to_string(free->TattonId));
     }

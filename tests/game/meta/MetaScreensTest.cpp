@@ -8,13 +8,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputFeed.h"
-#include "engine/input/InputScript.h"
 #include "engine/io/PlayerPrefs.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiFrame.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelItem.h"
@@ -24,7 +18,7 @@
 #include "game/meta/StoreFront.h"
 #include "game/meta/StoreUI.h"
 #include "game/meta/TipsUI.h"
-#include "game/support/MakeOverScene.h"
+#include "game/support/ScreenTest.h"
 
 namespace salon {
 namespace {
@@ -32,19 +26,11 @@ namespace {
 using engine::GameObject;
 using engine::PlayerPrefs;
 
-class MetaScreensTest : public SceneTest {
+class MetaScreensTest : public ScreenTest {
 protected:
     void SetUp() override {
-        SceneTest::SetUp();
-        // The finger reaches the screens as on the phone: input, then the pointer events.
-        engine::InputFeed::Reset();
-        engine::Engine::AddSystem(engine::FramePhase::Input, [] {
-            engine::InputFeed::BeginFrame(engine::Time::unscaledDeltaTime);
-            engine::InputFeed::EndFrame();
-            engine::ui::ProcessPointerEvents();
-        });
-        WriteContent("Prefab/Tool/Shaver.prefab",
-                     R"({"name": "Shaver", "active": false, "components": [{"type": "ToolManager", "mode": "Shaver"}]})");
+        ScreenTest::SetUp();
+        WriteTool("Shaver");
         std::string levels;
         for (int id = 1; id <= 10; ++id)
             levels += std::string(levels.empty() ? "" : ",") + R"({"levelId": )" + std::to_string(id) +
@@ -72,11 +58,6 @@ protected:
         Frames(1);
     }
 
-    static bool Shown(GameObject* go) { return go && go->activeInHierarchy(); }
-    template <class T>
-    static bool Shown(const engine::Ref<T>& c) {
-        return c && c->gameObject()->activeInHierarchy();
-    }
     GameObject* Child(engine::Transform* parent, const char* path) {
         engine::Transform* t = parent ? parent->Find(path) : nullptr;
         EXPECT_NE(t, nullptr) << path;
@@ -87,19 +68,6 @@ protected:
     LevelItem* Level() const { return gm->currentLevel.get(); }
     StoreFront* Front() const { return gm->storeFront.get(); }
 
-    // A tap on the middle of an interface element, as a finger gives it.
-    void Tap(GameObject* element) {
-        ASSERT_NE(element, nullptr);
-        ASSERT_TRUE(element->activeInHierarchy()) << element->name << " is not on screen";
-        engine::ui::UpdateLayout();
-        engine::Vector3 corners[4];
-        element->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
-        const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-        engine::InputScript script;
-        script.Tap(1, centre);
-        engine::Input::Play(script);
-        Frames(3);
-    }
 
     // The start button works: the face comes in with its first tool.
     void ExpectStartStartsTheLevel(int levelId) {

@@ -18,15 +18,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFrame.h"
+#include "game/support/FedInputPhase.h"
 #include "game/support/GameFixture.h"
 
-// A way of putting one finger on the screen.
-struct Pointer {
-    const char* name;
-    engine::PointerKey key;
-    // A touch screen's finger also works the mouse button (as SDL reports it).
-    bool mouseEcho;
-};
 inline const Pointer kMouse{"mouse", {engine::PointerSource::Mouse, 0}, false};
 inline const Pointer kFinger{"finger", {engine::PointerSource::Finger, 501}, true};
 inline const Pointer kSecondFinger{"second finger", {engine::PointerSource::Finger, 502}, false};
@@ -37,17 +31,9 @@ protected:
 
     void SetUp() override {
         GameTest::SetUp();
-        engine::InputFeed::Reset();
         engine::Screen::SetSize(kScreenWidth, kScreenHeight);
         engine::ui::InstallFrameHooks();
-        engine::Engine::AddSystem(engine::FramePhase::Input, [this] {
-            engine::InputFeed::BeginFrame(engine::Time::unscaledDeltaTime);
-            std::vector<std::function<void()>> feeds = std::move(feeds_);
-            feeds_.clear();
-            for (auto& feed : feeds) feed();
-            engine::InputFeed::EndFrame();
-            engine::ui::ProcessPointerEvents();
-        });
+        input_.Install();
     }
     void TearDown() override {
         engine::ui::RemoveFrameHooks();
@@ -58,27 +44,12 @@ protected:
 
     // Runs one frame in which `feed` reports what the fingers did.
     void Frame(std::function<void()> feed) {
-        feeds_.push_back(std::move(feed));
+        input_.Queue(std::move(feed));
         Frames(1);
     }
-    void Down(const Pointer& p, engine::Vector2 at) {
-        Frame([p, at] {
-            engine::InputFeed::PointerDown(p.key, at);
-            if (p.mouseEcho) engine::InputFeed::MouseButton(0, true, at);
-        });
-    }
-    void Move(const Pointer& p, engine::Vector2 to) {
-        Frame([p, to] {
-            engine::InputFeed::PointerMove(p.key, to);
-            if (p.mouseEcho) engine::InputFeed::MouseMove(to);
-        });
-    }
-    void Up(const Pointer& p, engine::Vector2 at) {
-        Frame([p, at] {
-            engine::InputFeed::PointerUp(p.key, at);
-            if (p.mouseEcho) engine::InputFeed::MouseButton(0, false, at);
-        });
-    }
+    void Down(const Pointer& p, engine::Vector2 at) { Frame(PressFeed(p, at)); }
+    void Move(const Pointer& p, engine::Vector2 to) { Frame(MoveFeed(p, to)); }
+    void Up(const Pointer& p, engine::Vector2 at) { Frame(ReleaseFeed(p, at)); }
 
     // An orthographic main camera looking at the origin from z = -10.
     engine::Camera* MakeMainCamera(float size = 5.0f) {
@@ -109,5 +80,5 @@ protected:
     static constexpr int kScreenHeight = 1280;
 
 private:
-    std::vector<std::function<void()>> feeds_;
+    FedInputPhase input_;
 };

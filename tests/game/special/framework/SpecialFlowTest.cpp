@@ -17,7 +17,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputFeed.h"
 #include "engine/input/InputScript.h"
 #include "engine/io/DateTime.h"
 #include "engine/io/PlayerPrefs.h"
@@ -34,7 +33,7 @@
 #include "game/special/SpecialLevelManager.h"
 #include "game/special/SpecialManager.h"
 #include "game/special/SpecialUI.h"
-#include "game/support/MakeOverScene.h"
+#include "game/support/ScreenTest.h"
 
 namespace salon {
 namespace {
@@ -70,24 +69,17 @@ private:
     bool ended_ = false;
 };
 
-class SpecialFlowTest : public SceneTest {
+class SpecialFlowTest : public ScreenTest {
 protected:
     void SetUp() override {
-        SceneTest::SetUp();
-        engine::InputFeed::Reset();
-        engine::Engine::AddSystem(engine::FramePhase::Input, [] {
-            engine::InputFeed::BeginFrame(engine::Time::unscaledDeltaTime);
-            engine::InputFeed::EndFrame();
-            engine::ui::ProcessPointerEvents();
-        });
+        ScreenTest::SetUp();
         static bool registered = false;
         if (!registered) {
             engine::TypeRegistry::Register<TapToWin>("TapToWinTest");
             registered = true;
         }
         TapToWin::stagesAdvanced = 0;
-        WriteContent("Prefab/Tool/Shaver.prefab",
-                     R"({"name": "Shaver", "active": false, "components": [{"type": "ToolManager", "mode": "Shaver"}]})");
+        WriteTool("Shaver");
         WriteContent("Prefab/SpecialLevel/TapToWin.prefab",
                      R"({"name": "TapToWin", "components": [{"type": "SpecialLevelBase"}, {"type": "TapToWinTest"}]})");
         WriteContent("Prefab/SpecialLevel/SkipOnly.prefab",
@@ -132,19 +124,7 @@ protected:
         return SpecialUI::instance.get();
     }
     int ActiveScene() { return engine::SceneManager::GetActiveScene().buildIndex(); }
-    static bool Shown(const engine::GameObject* go) { return go && go->activeInHierarchy(); }
 
-    void Tap(engine::GameObject* element) {
-        ASSERT_NE(element, nullptr);
-        ASSERT_TRUE(element->activeInHierarchy()) << element->name << " is not on screen";
-        engine::ui::UpdateLayout();
-        engine::Vector3 corners[4];
-        element->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
-        engine::InputScript script;
-        script.Tap(1, {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
-        engine::Input::Play(script);
-        Frames(3);
-    }
     // A tap in the play area, away from every control.
     void TapPlayArea() {
         engine::InputScript script;
