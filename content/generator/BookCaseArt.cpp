@@ -60,8 +60,7 @@ void DrawBook(cairo_t* cr, Rgba c, int variant) {
     const double x = 4, y = 6, w = 152, h = 258;
     cairo_new_path(cr);
     RoundRect(cr, x + 4, y + 6, w, h, 18);
-    Source(cr, Hex(0x6A3A5A, 0.12));
-    cairo_fill(cr);
+    FillFlat(cr, Hex(0x6A3A5A, 0.12));
     cairo_new_path(cr);
     RoundRect(cr, x, y, w, h, 18);
     Source(cr, c);
@@ -72,12 +71,10 @@ void DrawBook(cairo_t* cr, Rgba c, int variant) {
     for (double by : {y + 34.0, y + h - 52.0}) {
         cairo_new_path(cr);
         cairo_rectangle(cr, x + 3, by, w - 6, 14);
-        Source(cr, WithAlpha(Shade(c, -0.3), 0.9));
-        cairo_fill(cr);
+        FillFlat(cr, WithAlpha(Shade(c, -0.3), 0.9));
         cairo_new_path(cr);
         cairo_rectangle(cr, x + 3, by + 3, w - 6, 3);
-        Source(cr, Hex(0xFFFFFF, 0.45));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0xFFFFFF, 0.45));
     }
     // A label with a small emblem that differs by colour.
     cairo_new_path(cr);
@@ -91,13 +88,11 @@ void DrawBook(cairo_t* cr, Rgba c, int variant) {
         case 1: Star(cr, mx, my, 24, 11, 5, -M_PI / 2); break;
         default: Ellipse(cr, mx, my, 20, 20); break;
     }
-    Source(cr, mark);
-    cairo_fill(cr);
+    FillFlat(cr, mark);
     // Gloss along the left edge.
     cairo_new_path(cr);
     RoundRect(cr, x + 12, y + 12, 14, h - 24, 7);
-    Source(cr, Hex(0xFFFFFF, 0.35));
-    cairo_fill(cr);
+    FillFlat(cr, Hex(0xFFFFFF, 0.35));
 }
 
 void DrawCase(cairo_t* cr, int rows, int cols, double wPx, double hPx) {
@@ -125,8 +120,7 @@ void DrawCase(cairo_t* cr, int rows, int cols, double wPx, double hPx) {
     for (double hx : {wPx * 0.3, wPx * 0.7}) {
         cairo_new_path(cr);
         Heart(cr, hx, 22, 10);
-        Source(cr, Hex(0xF49AB4));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0xF49AB4));
     }
 }
 
@@ -165,21 +159,18 @@ void RenderSortingWallpaper(const Output& out, const std::string& path, unsigned
         for (int i = 0; i < 9; ++i) {
             cairo_new_path(cr);
             cairo_rectangle(cr, i * 84 + 20, 0, 34, 1280);
-            Source(cr, Hex(0xFFFFFF, 0.16));
-            cairo_fill(cr);
+            FillFlat(cr, Hex(0xFFFFFF, 0.16));
         }
         Random rnd(tint);
         for (int i = 0; i < 40; ++i) {
             cairo_new_path(cr);
             Heart(cr, rnd.Range(20, 700), rnd.Range(20, 1260), rnd.Range(6, 12));
-            Source(cr, Hex(0xFFFFFF, 0.22));
-            cairo_fill(cr);
+            FillFlat(cr, Hex(0xFFFFFF, 0.22));
         }
         // A floor strip at the bottom.
         cairo_new_path(cr);
         cairo_rectangle(cr, 0, 1120, 720, 160);
-        Source(cr, WithAlpha(Shade(base, -0.15), 0.6));
-        cairo_fill(cr);
+        FillFlat(cr, WithAlpha(Shade(base, -0.15), 0.6));
     });
 }
 

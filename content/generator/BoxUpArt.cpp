@@ -156,13 +156,11 @@ void DrawPiece(cairo_t* cr, const Piece& p, Rgba colour) {
             Heart(cr, x, y, 16);
         else
             Ellipse(cr, x, y, 7, 7);
-        Source(cr, Hex(0xFFFFFF, 0.55));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0xFFFFFF, 0.55));
     }
     cairo_new_path(cr);
     Ellipse(cr, p.outline.front().x * 100 + 22, -p.outline.front().y * 100 + 12, 12, 5);
-    Source(cr, Hex(0xFFFFFF, 0.6));
-    cairo_fill(cr);
+    FillFlat(cr, Hex(0xFFFFFF, 0.6));
 }
 
 // The open box seen from above: cardboard walls round a pale floor with a
@@ -214,8 +212,7 @@ void DrawClosedBox(cairo_t* cr) {
     cairo_new_path(cr);
     cairo_rectangle(cr, -22, -h / 2, 44, h);
     cairo_rectangle(cr, -w / 2, -22, w, 44);
-    Source(cr, ribbon);
-    cairo_fill(cr);
+    FillFlat(cr, ribbon);
     for (int side = -1; side <= 1; side += 2) {
         cairo_new_path(cr);
         SmoothClosed(cr, {{0, 0}, {side * 70.0, -60}, {side * 110.0, -10}, {side * 70.0, 40}});
@@ -237,8 +234,7 @@ void DrawTable(cairo_t* cr) {
     for (int i = -8; i <= 8; ++i) {
         cairo_rectangle(cr, i * 44.0 - 10, -h / 2, 20, h);
     }
-    Source(cr, Hex(0xFFFFFF, 0.22));
-    cairo_fill(cr);
+    FillFlat(cr, Hex(0xFFFFFF, 0.22));
 }
 
 Json Polygon(const std::vector<Pt>& pts) {

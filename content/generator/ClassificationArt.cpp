@@ -77,8 +77,7 @@ void DrawArticle(cairo_t* cr, int kind) {
             FillAndStroke(cr, Hex(0xFFF1E0), Hex(0xC9957A), 4);
             cairo_new_path(cr);
             Ellipse(cr, c, 22, 11, 11);
-            Source(cr, Hex(0xE8485E));
-            cairo_fill(cr);
+            FillFlat(cr, Hex(0xE8485E));
             break;
         }
         case 1: {  // a T-shirt
@@ -98,8 +97,7 @@ void DrawArticle(cairo_t* cr, int kind) {
             FillAndStroke(cr, Hex(0x9FC3F7), Hex(0x4A6FA8), 4);
             cairo_new_path(cr);
             Heart(cr, c, 82, 14);
-            Source(cr, Hex(0xFFFFFF, 0.85));
-            cairo_fill(cr);
+            FillFlat(cr, Hex(0xFFFFFF, 0.85));
             break;
         }
         case 2: {  // a small book
@@ -108,12 +106,10 @@ void DrawArticle(cairo_t* cr, int kind) {
             FillAndStroke(cr, Hex(0xC9A0F0), Hex(0x7A4EA8), 4);
             cairo_new_path(cr);
             cairo_rectangle(cr, 42, 18, 8, 110);
-            Source(cr, Hex(0x7A4EA8, 0.6));
-            cairo_fill(cr);
+            FillFlat(cr, Hex(0x7A4EA8, 0.6));
             cairo_new_path(cr);
             Star(cr, 80, 66, 18, 8, 5, -M_PI / 2);
-            Source(cr, Hex(0xFFE58A));
-            cairo_fill(cr);
+            FillFlat(cr, Hex(0xFFE58A));
             break;
         }
         default: {  // a potted plant
@@ -152,8 +148,7 @@ void DrawBox(cairo_t* cr, int kind, double wPx, double hPx) {
     cairo_scale(cr, 0.5, 0.5);
     cairo_new_path(cr);
     Ellipse(cr, 72, 72, 70, 70);
-    Source(cr, Hex(0xFFFFFF, 0.8));
-    cairo_fill(cr);
+    FillFlat(cr, Hex(0xFFFFFF, 0.8));
     DrawArticle(cr, kind);
     cairo_restore(cr);
 }

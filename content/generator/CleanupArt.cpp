@@ -23,15 +23,13 @@ void MudBlob(cairo_t* cr, Random& rnd, Pt c, double rx, double ry) {
         cairo_new_path(cr);
         SmoothClosed(cr, pts);
         Rgba col = layer == 0 ? Hex(0x9A7A58, 0.55) : (layer == 1 ? Hex(0x80603F, 0.7) : Hex(0x6A4C30, 0.75));
-        Source(cr, col);
-        cairo_fill(cr);
+        FillFlat(cr, col);
     }
     for (int i = 0; i < 9; ++i) {
         cairo_new_path(cr);
         Ellipse(cr, c.x + rnd.Range(-rx * 0.7, rx * 0.7), c.y + rnd.Range(-ry * 0.6, ry * 0.6), rnd.Range(1.5, 3.8),
                 rnd.Range(1.5, 3.2));
-        Source(cr, Hex(0x4A3222, 0.75));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0x4A3222, 0.75));
     }
     Glow(cr, c.x - rx * 0.25, c.y - ry * 0.3, rx * 0.35, ry * 0.16, Hex(0xFFFFFF, 0.25));
 }
@@ -229,12 +227,10 @@ Draw FaceArt::Blackheads() const {
             double rr = rnd.Range(1.3, 2.6);
             cairo_new_path(cr);
             Ellipse(cr, p.x, p.y, rr + 1.2, rr + 1);
-            Source(cr, WithAlpha(f_.skinShade, 0.6));
-            cairo_fill(cr);
+            FillFlat(cr, WithAlpha(f_.skinShade, 0.6));
             cairo_new_path(cr);
             Ellipse(cr, p.x, p.y, rr, rr * 0.9);
-            Source(cr, Hex(0x2A2220, 0.85));
-            cairo_fill(cr);
+            FillFlat(cr, Hex(0x2A2220, 0.85));
         }
     };
 }

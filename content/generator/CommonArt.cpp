@@ -53,13 +53,11 @@ void DrawNoseStrip(cairo_t* cr) {
         double x = -48 + (i % 9) * 12, y = i < 9 ? -6 : 6;
         cairo_new_path(cr);
         Ellipse(cr, x, y, 1.6, 1.6);
-        Source(cr, Hex(0xE0C4B2));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0xE0C4B2));
     }
     cairo_new_path(cr);
     Ellipse(cr, -30, -12, 12, 4);
-    Source(cr, Hex(0xFFFFFF, 0.8));
-    cairo_fill(cr);
+    FillFlat(cr, Hex(0xFFFFFF, 0.8));
 }
 
 void DrawHalo(cairo_t* cr, int kind, bool africa) {
@@ -75,8 +73,7 @@ void WriteAcnePrefab(const Output& out, int kind) {
     RenderPicture(out, dir + "Point", [](cairo_t* cr) {
         cairo_new_path(cr);
         Ellipse(cr, 0, 0, 3.2, 3.2);
-        Source(cr, Hex(0xFFFFFF));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0xFFFFFF));
     });
     RenderPicture(out, dir + "Pricked", [](cairo_t* cr) {
         cairo_new_path(cr);
@@ -84,8 +81,7 @@ void WriteAcnePrefab(const Output& out, int kind) {
         Stroke(cr, Hex(0xFFFFFF, 0.9), 2);
         cairo_new_path(cr);
         Ellipse(cr, 0, 0, 1.8, 1.8);
-        Source(cr, Hex(0x8A2A2A));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0x8A2A2A));
     });
     RenderPicture(out, dir + "Squirt", [](cairo_t* cr) {
         for (int i = 0; i < 6; ++i) {
@@ -96,8 +92,7 @@ void WriteAcnePrefab(const Output& out, int kind) {
         }
         cairo_new_path(cr);
         Ellipse(cr, 0, 0, 6, 5);
-        Source(cr, Hex(0xFFF6D0));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0xFFF6D0));
     });
     (void)spot;
     Node root("AcneMarks" + std::to_string(kind));
@@ -135,12 +130,10 @@ void DrawAcneSpot(cairo_t* cr, double cx, double cy, int kind, bool africa) {
     Stroke(cr, WithAlpha(Shade(red, -0.4), 0.8), 1.6);
     cairo_new_path(cr);
     Ellipse(cr, cx, cy - r * 0.1, r * (kind ? 0.45 : 0.5), r * (kind ? 0.4 : 0.45));
-    Source(cr, Hex(0xFFF3D6));
-    cairo_fill(cr);
+    FillFlat(cr, Hex(0xFFF3D6));
     cairo_new_path(cr);
     Ellipse(cr, cx - r * 0.2, cy - r * 0.3, r * 0.18, r * 0.14);
-    Source(cr, Hex(0xFFFFFF, 0.95));
-    cairo_fill(cr);
+    FillFlat(cr, Hex(0xFFFFFF, 0.95));
 }
 
 void WriteCommon(const Output& out) {

@@ -66,11 +66,9 @@ void DrawMist(cairo_t* cr) {
     for (int i = 0; i < 22; ++i) {
         const double x = rnd.Range(24, kCover - 24), y = rnd.Range(24, kCover - 30), r = rnd.Range(2.5, 5.5);
         Circle(cr, x, y, r);
-        Source(cr, Hex(0xB9D6EA, 0.9));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0xB9D6EA, 0.9));
         Circle(cr, x - r * 0.3, y - r * 0.3, r * 0.35);
-        Source(cr, Hex(0xFFFFFF, 0.95));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0xFFFFFF, 0.95));
     }
     CoverShape(cr);
     Stroke(cr, Hex(0xA9C8DE), 4);
@@ -91,8 +89,7 @@ void DrawFoil(cairo_t* cr) {
         cairo_line_to(cr, x + 26 + kCover, kCover);
         cairo_line_to(cr, x + kCover, kCover);
         cairo_close_path(cr);
-        Source(cr, Hex(0xFFFFFF, 0.35));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0xFFFFFF, 0.35));
         cairo_restore(cr);
     }
     Random rnd(23);
@@ -123,8 +120,7 @@ void DrawDust(cairo_t* cr) {
     }
     for (int i = 0; i < 90; ++i) {
         Circle(cr, rnd.Range(16, kCover - 16), rnd.Range(16, kCover - 16), rnd.Range(1.0, 2.6));
-        Source(cr, Hex(0x8E7152, 0.7));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0x8E7152, 0.7));
     }
     // A cobweb in one corner.
     cairo_new_path(cr);
@@ -191,8 +187,7 @@ void DrawPerfume(cairo_t* cr) {
     Stroke(cr, Hex(0xB2406E), 6);
     cairo_new_path(cr);
     Ellipse(cr, c - 55, c + 10, 26, 54);
-    Source(cr, Hex(0xFFFFFF, 0.55));
-    cairo_fill(cr);
+    FillFlat(cr, Hex(0xFFFFFF, 0.55));
     // Neck and cap.
     cairo_new_path(cr);
     RoundRect(cr, c - 34, c - 80, 68, 46, 10);
@@ -236,8 +231,7 @@ void DrawTiara(cairo_t* cr) {
     }
     for (int i = 0; i < 4; ++i) {
         Circle(cr, c - 135 + i * 90, c + 106, 12);
-        Source(cr, Hex(0xFFFFFF, 0.9));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0xFFFFFF, 0.9));
     }
     Sparkle(cr, c - 40, c - 170, 24, Hex(0xFFFFFF));
 }
@@ -254,8 +248,7 @@ void DrawPolish(cairo_t* cr) {
         Stroke(cr, Shade(colours[i], -0.4), 5);
         cairo_new_path(cr);
         Ellipse(cr, x - 26, c + 40, 12, 36);
-        Source(cr, Hex(0xFFFFFF, 0.55));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0xFFFFFF, 0.55));
         cairo_new_path(cr);
         RoundRect(cr, x - 26, c - 160, 52, 156, 14);
         FillVertical(cr, c - 160, Hex(0x6D6875), c - 4, Hex(0x3F3A45));
@@ -263,8 +256,7 @@ void DrawPolish(cairo_t* cr) {
     }
     cairo_new_path(cr);
     Heart(cr, c, c + 200, 36);
-    Source(cr, Hex(0xF06292));
-    cairo_fill(cr);
+    FillFlat(cr, Hex(0xF06292));
 }
 
 void DrawCupcake(cairo_t* cr) {
@@ -317,8 +309,7 @@ void DrawTrail(cairo_t* cr) {
     // Foam bubbles in soft rainbow tints over white: shown opaque along the
     // stroke, the trail's own display makes it see-through.
     cairo_rectangle(cr, 0, 0, kTrail, kTrail);
-    Source(cr, Hex(0xFFFFFF));
-    cairo_fill(cr);
+    FillFlat(cr, Hex(0xFFFFFF));
     Random rnd(77);
     const uint32_t tints[] = {0xFFD1E3, 0xD7E9FF, 0xE8DBFF, 0xD9F7E6, 0xFFF3C4};
     for (int i = 0; i < 70; ++i) {
@@ -326,15 +317,13 @@ void DrawTrail(cairo_t* cr) {
         Circle(cr, x, y, r);
         FillAndStroke(cr, Hex(tints[i % 5]), Hex(0xB9A8D8, 0.8), 1.2);
         Circle(cr, x - r * 0.35, y - r * 0.35, r * 0.3);
-        Source(cr, Hex(0xFFFFFF));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0xFFFFFF));
     }
 }
 
 void DrawBrush(cairo_t* cr, int size) {
     Circle(cr, size / 2.0, size / 2.0, size / 2.0 - 1);
-    Source(cr, Hex(0xFFFFFF));
-    cairo_fill(cr);
+    FillFlat(cr, Hex(0xFFFFFF));
 }
 
 void DrawBackdrop(cairo_t* cr) {
@@ -345,8 +334,7 @@ void DrawBackdrop(cairo_t* cr) {
         for (int col = 0; col < 10; ++col) {
             const double x = col * 84 + (row % 2) * 42 + 20, y = row * 80 + 30;
             Circle(cr, x, y, 9);
-            Source(cr, Hex(0xFFFFFF, 0.55));
-            cairo_fill(cr);
+            FillFlat(cr, Hex(0xFFFFFF, 0.55));
         }
     // A shelf under the card and a strip of wainscot at the bottom.
     cairo_new_path(cr);

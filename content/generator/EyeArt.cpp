@@ -137,8 +137,7 @@ Draw FaceArt::EyeWhite(int side) const {
         cairo_new_path(cr);
         Pt in = Inner();
         Ellipse(cr, in.x + 6, in.y + 1, 5, 4);
-        Source(cr, Hex(0xF3A5A5, 0.8));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0xF3A5A5, 0.8));
         cairo_restore(cr);
     };
 }
@@ -170,8 +169,7 @@ Draw FaceArt::Iris(int side, bool lens, Look look) const {
                 if (look.shape == 2) {
                     cairo_new_path(cr);
                     Ellipse(cr, std::cos(a) * r * 0.66, cy + std::sin(a) * r * 0.66, r * 0.16, r * 0.16);
-                    Source(cr, WithAlpha(Shade(look.main, 0.6), 0.75));
-                    cairo_fill(cr);
+                    FillFlat(cr, WithAlpha(Shade(look.main, 0.6), 0.75));
                 } else {
                     cairo_new_path(cr);
                     cairo_move_to(cr, std::cos(a) * r * 0.5, cy + std::sin(a) * r * 0.5);
@@ -192,16 +190,13 @@ Draw FaceArt::Iris(int side, bool lens, Look look) const {
         }
         double pr = r * (f_.species == Species::Rabbit ? 0.56 : 0.46);
         Ellipse(cr, 0, cy, pr, pr);
-        Source(cr, Hex(0x1A1214));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0x1A1214));
         cairo_new_path(cr);
         Ellipse(cr, r * 0.3, cy - r * 0.32, r * 0.27, r * 0.21);
-        Source(cr, Hex(0xFFFFFF, 0.95));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0xFFFFFF, 0.95));
         cairo_new_path(cr);
         Ellipse(cr, -r * 0.36, cy + r * 0.36, r * 0.11, r * 0.11);
-        Source(cr, Hex(0xFFFFFF, 0.8));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0xFFFFFF, 0.8));
         if (lens) Sparkle(cr, -r * 0.25, cy - r * 0.45, r * 0.22, Hex(0xFFFFFF, 0.85));
         cairo_restore(cr);
     };
@@ -252,8 +247,7 @@ Draw FaceArt::LidPicture(int side, Lid lid, SkinLook tone) const {
             Bez b = ClosedBez(Inner(), Outer(), w, s_.eyeH * 0.16);
             cairo_new_path(cr);
             Band(cr, b, 0.02, 1.0, [](double t) { return 2.0 + 2.6 * t; }, -1);
-            Source(cr, ink);
-            cairo_fill(cr);
+            FillFlat(cr, ink);
             // A few resting lashes.
             for (int i = 0; i < 4; ++i) {
                 double t = 0.55 + i * 0.13;
@@ -275,8 +269,7 @@ Draw FaceArt::LidPicture(int side, Lid lid, SkinLook tone) const {
             double heavy = f_.species == Species::Human ? 1.0 : 1.6;
             cairo_new_path(cr);
             Band(cr, up, 0.0, 1.0, [heavy](double t) { return heavy * (3.0 + 4.6 * t * t); });
-            Source(cr, ink);
-            cairo_fill(cr);
+            FillFlat(cr, ink);
             if (!f_.male && f_.species == Species::Human) {
                 // Short natural lashes at the outer corner.
                 for (int i = 0; i < 3; ++i) {
@@ -291,8 +284,7 @@ Draw FaceArt::LidPicture(int side, Lid lid, SkinLook tone) const {
             cairo_new_path(cr);
             Bez low = LowerBez(Inner(), Outer(), w, LowerDepth());
             Band(cr, low, 0.25, 0.98, [](double t) { return 0.8 + 1.2 * t; }, -1);
-            Source(cr, WithAlpha(Mix(ink, f_.skinLine, 0.5), 0.55));
-            cairo_fill(cr);
+            FillFlat(cr, WithAlpha(Mix(ink, f_.skinLine, 0.5), 0.55));
         }
         cairo_restore(cr);
     };
@@ -313,8 +305,7 @@ Draw FaceArt::Crease(int side, Lid lid) const {
                              UpperHeight(Lid::Full) + 11);
             Band(cr, b, 0.14, 0.96, [](double t) { return 1.0 + 1.4 * std::sin(t * M_PI); });
         }
-        Source(cr, WithAlpha(Shade(f_.skinLine, -0.1), 0.85));
-        cairo_fill(cr);
+        FillFlat(cr, WithAlpha(Shade(f_.skinLine, -0.1), 0.85));
         cairo_restore(cr);
     };
 }
@@ -373,15 +364,13 @@ Draw FaceArt::HeavyLid(int side, Lid lid) const {
         lowerTip.push_back(tip);
         cairo_new_path(cr);
         trace(lowerTip, upper, true);
-        Source(cr, fold);
-        cairo_fill(cr);
+        FillFlat(cr, fold);
         // Its lash line, continuing the lid's own where the fold begins.
         cairo_new_path(cr);
         std::vector<Pt> inkTip = inkTop;
         inkTip.push_back(tip);
         trace(lower, inkTip, true);
-        Source(cr, ink);
-        cairo_fill(cr);
+        FillFlat(cr, ink);
         // The crease of the fold.
         cairo_new_path(cr);
         cairo_move_to(cr, upper[0].x, upper[0].y);
@@ -457,8 +446,7 @@ Draw FaceArt::Shadow(int side, Lid lid, int layer, Look look) const {
             cairo_curve_to(cr, w * 0.25, lidY - 6, o.x + 6, o.y - 4, o.x + (look.shape == 1 ? 22 : 10), o.y - 8);
             cairo_curve_to(cr, o.x + 6, o.y - full * 0.9, w * 0.2, -full - 14, 0, lidY - 14);
             cairo_close_path(cr);
-            Source(cr, WithAlpha(look.second, look.shape == 1 ? 0.75 : 0.55));
-            cairo_fill(cr);
+            FillFlat(cr, WithAlpha(look.second, look.shape == 1 ? 0.75 : 0.55));
         } else {
             // Shimmer on the middle of the lid.
             Random rnd(f_.seed + 17 * layer + look.shape);
@@ -471,8 +459,7 @@ Draw FaceArt::Shadow(int side, Lid lid, int layer, Look look) const {
                 else {
                     cairo_new_path(cr);
                     Ellipse(cr, x, y, 1.4, 1.4);
-                    Source(cr, look.shape == 2 ? Hex(0xFFE6F0, 0.95) : Hex(0xFFF4D6, 0.9));
-                    cairo_fill(cr);
+                    FillFlat(cr, look.shape == 2 ? Hex(0xFFE6F0, 0.95) : Hex(0xFFF4D6, 0.9));
                 }
             }
         }
@@ -491,8 +478,7 @@ Draw FaceArt::Liner(int side, Lid lid, Look look) const {
                                       : UpperBez(Inner(), Outer(), w, UpperHeight(lid));
         double sign = lid == Lid::Closed ? -1 : 1;
         Band(cr, line, 0.05, 1.0, [thin](double t) { return 0.8 + thin * (0.4 + 1.6 * t * t); }, sign);
-        Source(cr, look.main);
-        cairo_fill(cr);
+        FillFlat(cr, look.main);
         // The wing.
         Pt o = Outer();
         double wing = look.shape == 1 ? 24 : 10;
@@ -508,13 +494,11 @@ Draw FaceArt::Liner(int side, Lid lid, Look look) const {
             cairo_line_to(cr, o.x - 2, o.y + 1.5);
         }
         cairo_close_path(cr);
-        Source(cr, look.main);
-        cairo_fill(cr);
+        FillFlat(cr, look.main);
         if (look.shape == 1 && look.main.b > 0.5) {
             cairo_new_path(cr);
             Band(cr, line, 0.3, 0.95, [](double t) { return 0.8 + 1.2 * t; }, sign);
-            Source(cr, WithAlpha(Hex(0xFFFFFF), 0.35));
-            cairo_fill(cr);
+            FillFlat(cr, WithAlpha(Hex(0xFFFFFF), 0.35));
         }
         cairo_restore(cr);
     };
@@ -589,8 +573,7 @@ Draw FaceArt::Silkworm(int side, Lid lid) const {
         cairo_new_path(cr);
         Bez shade = LowerBez({Inner().x + 16, Inner().y + 10}, {Outer().x - 10, Outer().y + 8}, s_.eyeW * 0.9, base + 11);
         Band(cr, shade, 0.1, 0.9, [](double t) { return 1.6 * std::sin(t * M_PI); }, -1);
-        Source(cr, WithAlpha(f_.skinLine, 0.4));
-        cairo_fill(cr);
+        FillFlat(cr, WithAlpha(f_.skinLine, 0.4));
         Sparkle(cr, s_.eyeW * 0.08, base + 6, 3.5, Hex(0xFFFFFF, 0.9));
         cairo_restore(cr);
     };

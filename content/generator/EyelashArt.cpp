@@ -47,8 +47,7 @@ void ScrubHint(cairo_t* cr) {
     Stroke(cr, Shade(Hex(0xFADCC4), -0.45), 4);
     cairo_new_path(cr);
     RoundRect(cr, -10, -20, 20, 12, 6);
-    Source(cr, Hex(0xFFFFFF, 0.85));
-    cairo_fill(cr);
+    FillFlat(cr, Hex(0xFFFFFF, 0.85));
     Sparkle(cr, 104, -38, 9, Hex(0xFFFFFF));
     Sparkle(cr, 120, 34, 6, Hex(0xFFF6C8));
 }

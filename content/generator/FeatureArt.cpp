@@ -52,8 +52,7 @@ void NoseWingsAndNostrils(cairo_t* cr, double w, double y, Rgba line) {
         cairo_rotate(cr, 0.25);
         Ellipse(cr, 0, 0, 6.5, 3.6);
         cairo_restore(cr);
-        Source(cr, Shade(line, -0.35));
-        cairo_fill(cr);
+        FillFlat(cr, Shade(line, -0.35));
         cairo_restore(cr);
     }
     cairo_new_path(cr);
@@ -73,16 +72,14 @@ Draw FaceArt::BrowNatural(int side) const {
         if (f_.species == Species::Tiger) {
             cairo_new_path(cr);
             Ellipse(cr, g.peak.x - 10, g.peak.y + 4, 26, 7);
-            Source(cr, WithAlpha(f_.brow, 0.8));
-            cairo_fill(cr);
+            FillFlat(cr, WithAlpha(f_.brow, 0.8));
             cairo_restore(cr);
             return;
         }
         if (f_.species == Species::Rabbit) {
             cairo_new_path(cr);
             Ellipse(cr, g.peak.x - 14, g.peak.y + 8, 18, 5);
-            Source(cr, WithAlpha(f_.brow, 0.55));
-            cairo_fill(cr);
+            FillFlat(cr, WithAlpha(f_.brow, 0.55));
             cairo_restore(cr);
             return;
         }
@@ -90,8 +87,7 @@ Draw FaceArt::BrowNatural(int side) const {
         g.tail = Lerp(g.peak, g.tail, 0.6);
         cairo_new_path(cr);
         BrowPath(cr, g);
-        Source(cr, WithAlpha(f_.brow, 0.32));
-        cairo_fill(cr);
+        FillFlat(cr, WithAlpha(f_.brow, 0.32));
         Random rnd(f_.seed + 60 + side);
         for (int i = 0; i < 26; ++i) {
             double t = rnd.Next();
@@ -209,8 +205,7 @@ Draw FaceArt::Nose() const {
             Stroke(cr, Hex(0x5A2E2E), 3.2);
             cairo_new_path(cr);
             Ellipse(cr, -w * 0.3, y - 14, w * 0.28, 5);
-            Source(cr, Hex(0xFFFFFF, 0.6));
-            cairo_fill(cr);
+            FillFlat(cr, Hex(0xFFFFFF, 0.6));
             cairo_new_path(cr);
             cairo_move_to(cr, 0, y + 18);
             cairo_line_to(cr, 0, s_.mouthY - 14);
@@ -224,8 +219,7 @@ Draw FaceArt::Nose() const {
             FillAndStroke(cr, Hex(0xF29AAE), Hex(0xB0606E), 2.6);
             cairo_new_path(cr);
             Ellipse(cr, -w * 0.12, y - 10, 5, 3);
-            Source(cr, Hex(0xFFFFFF, 0.7));
-            cairo_fill(cr);
+            FillFlat(cr, Hex(0xFFFFFF, 0.7));
             cairo_new_path(cr);
             cairo_move_to(cr, 0, y + w * 0.45);
             cairo_line_to(cr, 0, s_.mouthY - 10);
@@ -243,8 +237,7 @@ Draw FaceArt::Nose() const {
         Stroke(cr, WithAlpha(line, 0.32), 2.4);
         NoseWingsAndNostrils(cr, w, y, line);
         Ellipse(cr, w * 0.12, y - 10, 6, 4);
-        Source(cr, Hex(0xFFFFFF, 0.45));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0xFFFFFF, 0.45));
     };
 }
 
@@ -327,8 +320,7 @@ Draw FaceArt::Mouth(MouthLook look, Look lip) const {
                 Stroke(cr, Shade(bottom, -0.4), 2);
                 cairo_new_path(cr);
                 Ellipse(cr, -mw * 0.1, y + 6, 6, 3);
-                Source(cr, Hex(0xFFFFFF, 0.7));
-                cairo_fill(cr);
+                FillFlat(cr, Hex(0xFFFFFF, 0.7));
             }
             if (f_.species == Species::Rabbit && (open || look == MouthLook::NaturalClosed)) {
                 // The front teeth (neat after the pliers).
@@ -357,12 +349,10 @@ Draw FaceArt::Mouth(MouthLook look, Look lip) const {
             // Only the shine the gloss adds.
             cairo_new_path(cr);
             Ellipse(cr, -mw * 0.12, y + s_.lowerLip * 0.5, mw * 0.32, s_.lowerLip * 0.2);
-            Source(cr, Hex(0xFFFFFF, 0.7));
-            cairo_fill(cr);
+            FillFlat(cr, Hex(0xFFFFFF, 0.7));
             cairo_new_path(cr);
             Ellipse(cr, mw * 0.3, y - s_.upperLip * 0.55, mw * 0.14, s_.upperLip * 0.14);
-            Source(cr, Hex(0xFFFFFF, 0.6));
-            cairo_fill(cr);
+            FillFlat(cr, Hex(0xFFFFFF, 0.6));
             Sparkle(cr, mw * 0.1, y + s_.lowerLip * 0.45, 5, Hex(0xFFFFFF, 0.95));
             Sparkle(cr, -mw * 0.45, y + s_.lowerLip * 0.35, 3.5, Hex(0xFFFFFF, 0.9));
             return;
@@ -405,17 +395,14 @@ Draw FaceArt::Mouth(MouthLook look, Look lip) const {
             }
             cairo_new_path(cr);
             Ellipse(cr, -mw * 0.15, y + s_.lowerLip * 0.5, mw * 0.22, 3);
-            Source(cr, Hex(0xFFFFFF, 0.22));
-            cairo_fill(cr);
+            FillFlat(cr, Hex(0xFFFFFF, 0.22));
         } else {
             cairo_new_path(cr);
             Ellipse(cr, -mw * 0.12, y + s_.lowerLip * 0.5, mw * 0.28, s_.lowerLip * 0.14);
-            Source(cr, Hex(0xFFFFFF, 0.55));
-            cairo_fill(cr);
+            FillFlat(cr, Hex(0xFFFFFF, 0.55));
             cairo_new_path(cr);
             Ellipse(cr, mw * 0.32, y - s_.upperLip * 0.5, mw * 0.12, s_.upperLip * 0.12);
-            Source(cr, Hex(0xFFFFFF, 0.4));
-            cairo_fill(cr);
+            FillFlat(cr, Hex(0xFFFFFF, 0.4));
             if (open) {
                 // The finished smile: lifted corners and a glossy sparkle.
                 for (int side : {-1, 1}) {
@@ -431,8 +418,7 @@ Draw FaceArt::Mouth(MouthLook look, Look lip) const {
                 Sparkle(cr, -mw * 0.3, y - s_.upperLip * 0.6, 3.5, Hex(0xFFFFFF, 0.9));
                 cairo_new_path(cr);
                 Ellipse(cr, 0, y + s_.lowerLip * 0.55, mw * 0.45, s_.lowerLip * 0.16);
-                Source(cr, Hex(0xFFFFFF, 0.35));
-                cairo_fill(cr);
+                FillFlat(cr, Hex(0xFFFFFF, 0.35));
             }
         }
     };
@@ -454,8 +440,7 @@ Draw FaceArt::Tooth(int side) const {
         Stroke(cr, Hex(0x8A7050), 2.2);
         cairo_new_path(cr);
         Ellipse(cr, 2, 8, 3, 2.5);
-        Source(cr, Hex(0x8A6A3A, 0.7));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0x8A6A3A, 0.7));
         cairo_restore(cr);
     };
 }

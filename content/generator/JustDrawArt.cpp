@@ -227,15 +227,13 @@ void WriteTemplate(const Output& out) {
         cairo_new_path(cr);
         for (int y = 24; y < 640; y += 24) {
             cairo_rectangle(cr, 0, y, 360, 1);
-            Source(cr, Hex(0xF3CFE0, 0.7));
-            cairo_fill(cr);
+            FillFlat(cr, Hex(0xF3CFE0, 0.7));
         }
         Random rnd(9);
         for (int i = 0; i < 14; ++i) {
             cairo_new_path(cr);
             Heart(cr, rnd.Range(10, 350), rnd.Range(10, 630), rnd.Range(6, 11));
-            Source(cr, Hex(0xFFC7DA, 0.7));
-            cairo_fill(cr);
+            FillFlat(cr, Hex(0xFFC7DA, 0.7));
         }
     });
     RenderCanvas(out, kTex + "Pen", 64, 64, [](cairo_t* cr) {

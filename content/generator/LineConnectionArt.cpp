@@ -68,8 +68,7 @@ void ColouredShape(cairo_t* cr, PathFn path, Rgba c, bool flowerCentre = false) 
         cairo_new_path(cr);
     }
     Ellipse(cr, -14, -14, 9, 5);
-    Source(cr, Hex(0xFFFFFF, 0.7));
-    cairo_fill(cr);
+    FillFlat(cr, Hex(0xFFFFFF, 0.7));
 }
 
 // The same outline as a flat soft shadow.
@@ -89,8 +88,7 @@ void Swatch(cairo_t* cr, Rgba c) {
     Stroke(cr, Shade(c, -0.45), 4);
     cairo_new_path(cr);
     Ellipse(cr, -12, -16, 11, 6);
-    Source(cr, Hex(0xFFFFFF, 0.65));
-    cairo_fill(cr);
+    FillFlat(cr, Hex(0xFFFFFF, 0.65));
 }
 
 void Lipstick(cairo_t* cr) {
@@ -112,8 +110,7 @@ void Lipstick(cairo_t* cr) {
     Stroke(cr, Hex(0xA8305A), 3.5);
     cairo_new_path(cr);
     RoundRect(cr, -14, 8, 6, 30, 3);
-    Source(cr, Hex(0xFFFFFF, 0.6));
-    cairo_fill(cr);
+    FillFlat(cr, Hex(0xFFFFFF, 0.6));
 }
 
 void Lips(cairo_t* cr) {
@@ -131,8 +128,7 @@ void Lips(cairo_t* cr) {
     Stroke(cr, Hex(0xA02A55), 3);
     cairo_new_path(cr);
     Ellipse(cr, -14, 12, 9, 4);
-    Source(cr, Hex(0xFFFFFF, 0.6));
-    cairo_fill(cr);
+    FillFlat(cr, Hex(0xFFFFFF, 0.6));
 }
 
 void Comb(cairo_t* cr) {
@@ -149,8 +145,7 @@ void Comb(cairo_t* cr) {
     Stroke(cr, Hex(0x6A4FB0), 2.5);
     cairo_new_path(cr);
     RoundRect(cr, -36, -22, 40, 5, 2.5);
-    Source(cr, Hex(0xFFFFFF, 0.6));
-    cairo_fill(cr);
+    FillFlat(cr, Hex(0xFFFFFF, 0.6));
 }
 
 void HairLock(cairo_t* cr) {
@@ -186,8 +181,7 @@ void Polish(cairo_t* cr) {
     Stroke(cr, Hex(0x2E8A6E), 3.5);
     cairo_new_path(cr);
     RoundRect(cr, -18, -12, 8, 40, 4);
-    Source(cr, Hex(0xFFFFFF, 0.6));
-    cairo_fill(cr);
+    FillFlat(cr, Hex(0xFFFFFF, 0.6));
     Sparkle(cr, 12, 16, 8, Hex(0xFFFFFF));
 }
 
@@ -212,8 +206,7 @@ void Nail(cairo_t* cr) {
     Stroke(cr, Hex(0x2E8A6E), 3);
     cairo_new_path(cr);
     Ellipse(cr, -6, -20, 4, 8);
-    Source(cr, Hex(0xFFFFFF, 0.7));
-    cairo_fill(cr);
+    FillFlat(cr, Hex(0xFFFFFF, 0.7));
 }
 
 // A card with a picture on it, in card pixels.
@@ -243,8 +236,7 @@ void SelectFrame(const Output& out, const std::string& name, Rgba c) {
             cairo_new_path(cr);
             const double grow = i * 2.6;
             RoundRect(cr, inset - grow, inset - grow, kCard + 2 * grow, kCard + 2 * grow, 28 + grow);
-            Source(cr, WithAlpha(c, 0.09 + 0.05 * (6 - i)));
-            cairo_fill(cr);
+            FillFlat(cr, WithAlpha(c, 0.09 + 0.05 * (6 - i)));
         }
         cairo_new_path(cr);
         RoundRect(cr, inset - 3, inset - 3, kCard + 6, kCard + 6, 30);

@@ -27,12 +27,10 @@ void DrawPaste(cairo_t* cr) {
     FillAndStroke(cr, Shade(cream, 0.08), rim, 2.0);
     cairo_new_path(cr);
     Ellipse(cr, -9, -2, 7, 3);
-    Source(cr, Hex(0xFFFFFF, 0.7));
-    cairo_fill(cr);
+    FillFlat(cr, Hex(0xFFFFFF, 0.7));
     cairo_new_path(cr);
     Ellipse(cr, 3, -18, 3, 1.6);
-    Source(cr, Hex(0xFFFFFF, 0.8));
-    cairo_fill(cr);
+    FillFlat(cr, Hex(0xFFFFFF, 0.8));
 }
 
 // A round puff of powder, soft at its edge.

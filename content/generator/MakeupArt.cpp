@@ -36,8 +36,7 @@ Draw FaceArt::Mask() const {
             cairo_new_path(cr);
             Ellipse(cr, rnd.Range(-s_.cheekW, s_.cheekW), rnd.Range(s_.topY + 80, s_.chinY), rnd.Range(1.5, 3.5),
                     rnd.Range(1.2, 3));
-            Source(cr, rnd.Next() < 0.5 ? Hex(0x7DBF99, 0.5) : Hex(0xE4F7EA, 0.6));
-            cairo_fill(cr);
+            FillFlat(cr, rnd.Next() < 0.5 ? Hex(0x7DBF99, 0.5) : Hex(0xE4F7EA, 0.6));
         }
         Glow(cr, -s_.cheekW * 0.45, s_.cheekY + 20, 60, 26, Hex(0xFFFFFF, 0.45));
         cairo_restore(cr);
@@ -95,8 +94,7 @@ Draw FaceArt::Blush(Look look) const {
                 for (int k = 0; k < 3; ++k) {
                     cairo_new_path(cr);
                     Heart(cr, side * (x - 14 + k * 16), y - 4 + (k % 2) * 10, 5);
-                    Source(cr, WithAlpha(look.second, 0.9));
-                    cairo_fill(cr);
+                    FillFlat(cr, WithAlpha(look.second, 0.9));
                 }
             } else {
                 for (int k = 0; k < 3; ++k) {
@@ -176,8 +174,7 @@ Draw FaceArt::Tattoo(int index) const {
         cairo_new_path(cr);
         if (index == 2) {
             Ellipse(cr, cx, cy, 5, 5);
-            Source(cr, Hex(0xFFE27A));
-            cairo_fill(cr);
+            FillFlat(cr, Hex(0xFFE27A));
         }
     };
 }

@@ -204,8 +204,7 @@ void DrawHeadwear(cairo_t* cr, const FaceShape& s, Species sp, const std::string
                 Flower(cr, x, y, 20, Hex(cols[i % 4]), Hex(0xFFB23A));
                 cairo_new_path(cr);
                 Ellipse(cr, x + 16, y + 8, 9, 5);
-                Source(cr, Hex(0x7CCB7A));
-                cairo_fill(cr);
+                FillFlat(cr, Hex(0x7CCB7A));
             }
         }
     } else if (k == "BowHeadband" || k == "CatEars") {
@@ -240,8 +239,7 @@ void DrawHeadwear(cairo_t* cr, const FaceShape& s, Species sp, const std::string
                 cairo_line_to(cr, x + side * 4, y - 44);
                 cairo_line_to(cr, x + 18, y + 2);
                 cairo_close_path(cr);
-                Source(cr, Hex(0xFFB0C8));
-                cairo_fill(cr);
+                FillFlat(cr, Hex(0xFFB0C8));
             }
         }
     } else if (k == "Beret") {
@@ -267,8 +265,7 @@ void DrawHeadwear(cairo_t* cr, const FaceShape& s, Species sp, const std::string
         for (int i = 0; i < 14; ++i) {
             cairo_new_path(cr);
             Ellipse(cr, rnd.Range(-R * 0.8, R * 0.8), rnd.Range(T, h.topY + 20), 6, 6);
-            Source(cr, Hex(0xFFFFFF, 0.85));
-            cairo_fill(cr);
+            FillFlat(cr, Hex(0xFFFFFF, 0.85));
         }
         cairo_new_path(cr);
         Ellipse(cr, R * 0.7, T + 20, 22, 18);
@@ -405,8 +402,7 @@ void DrawNecklace(cairo_t* cr, const FaceShape& s, const std::string& k) {
             Ellipse(cr, 0, py, 16, 18);
             Shiny(cr, Hex(0xE0E0EA), py - 18, py + 18, 2);
             Heart(cr, 0, py, 7);
-            Source(cr, Hex(0xFF8FB0));
-            cairo_fill(cr);
+            FillFlat(cr, Hex(0xFF8FB0));
         } else {
             Gem(cr, 0, py, 14, Hex(0x6FC8FF));
         }
@@ -498,8 +494,7 @@ void DrawClothes(cairo_t* cr, const std::string& k) {
             Stroke(cr, Hex(0xFFFFFF), 14);
             cairo_new_path(cr);
             Heart(cr, -170, 560, 14);
-            Source(cr, Hex(0xFF6F9A));
-            cairo_fill(cr);
+            FillFlat(cr, Hex(0xFF6F9A));
         }
         if (k == "HawaiianShirt") {
             for (int i = 0; i < 9; ++i)
@@ -528,8 +523,7 @@ void DrawClothes(cairo_t* cr, const std::string& k) {
         for (int i = 0; i < 70; ++i) {
             cairo_new_path(cr);
             Ellipse(cr, rnd.Range(-360, 360), rnd.Range(430, 800), 5, 5);
-            Source(cr, rnd.Next() < 0.5 ? Hex(0xFFD0FF, 0.9) : Hex(0xFFFFFF, 0.9));
-            cairo_fill(cr);
+            FillFlat(cr, rnd.Next() < 0.5 ? Hex(0xFFD0FF, 0.9) : Hex(0xFFFFFF, 0.9));
         }
     } else if (k == "FestivalTop") {
         cairo_move_to(cr, -96, 392);
@@ -547,8 +541,7 @@ void DrawClothes(cairo_t* cr, const std::string& k) {
         RoundRect(cr, -80, 620, 160, 90, 20);
         Shiny(cr, Hex(0xFFE0E8), 620, 710, 2);
         Heart(cr, 0, 520, 20);
-        Source(cr, Hex(0xFF6F9A));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0xFF6F9A));
     }
     cairo_new_path(cr);
 }
@@ -637,8 +630,7 @@ void DrawFaceSticker(cairo_t* cr, const FaceShape& s, const std::string& k) {
             for (int i = 0; i < 9; ++i) {
                 cairo_new_path(cr);
                 cairo_rectangle(cr, side * cx - 18 + (i % 3) * 12, cy - 18 + (i / 3) * 12, 12, 12);
-                Source(cr, (i % 2) ? Hex(0xFFFFFF, 0.95) : Hex(0x2A2A2A, 0.9));
-                cairo_fill(cr);
+                FillFlat(cr, (i % 2) ? Hex(0xFFFFFF, 0.95) : Hex(0x2A2A2A, 0.9));
             }
     } else if (k == "BerryCheeks") {
         for (int side : {-1, 1}) {
@@ -647,22 +639,19 @@ void DrawFaceSticker(cairo_t* cr, const FaceShape& s, const std::string& k) {
             Shiny(cr, Hex(0xE8304A), cy - 14, cy + 14, 1.4);
             cairo_new_path(cr);
             Ellipse(cr, side * cx, cy - 16, 8, 4);
-            Source(cr, Hex(0x5ACB7A));
-            cairo_fill(cr);
+            FillFlat(cr, Hex(0x5ACB7A));
         }
     } else if (k == "SmileySticker") {
         Ellipse(cr, cx, cy, 18, 18);
         Shiny(cr, Hex(0xFFD45A), cy - 18, cy + 18, 1.8);
         Ellipse(cr, cx - 6, cy - 4, 2.5, 3);
         Ellipse(cr, cx + 6, cy - 4, 2.5, 3);
-        Source(cr, Hex(0x5A3A1A));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0x5A3A1A));
         cairo_arc(cr, cx, cy + 2, 9, 0.3, M_PI - 0.3);
         Stroke(cr, Hex(0x5A3A1A), 2.4);
     } else {
         Ellipse(cr, cx - 20, cy + 10, 5, 5);
-        Source(cr, Hex(0x4A2A2A, 0.85));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0x4A2A2A, 0.85));
     }
     cairo_new_path(cr);
 }

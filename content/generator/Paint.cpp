@@ -150,6 +150,11 @@ void Stroke(cairo_t* cr, Rgba c, double width) {
     cairo_stroke_preserve(cr);
 }
 
+void FillFlat(cairo_t* cr, Rgba c) {
+    Source(cr, c);
+    cairo_fill(cr);
+}
+
 void FillAndStroke(cairo_t* cr, Rgba fill, Rgba line, double width) {
     Source(cr, fill);
     cairo_fill_preserve(cr);
@@ -180,16 +185,20 @@ void Glow(cairo_t* cr, double cx, double cy, double rx, double ry, Rgba c) {
     cairo_restore(cr);
 }
 
-void Sparkle(cairo_t* cr, double cx, double cy, double s, Rgba c) {
+void SparklePath(cairo_t* cr, double cx, double cy, double s) {
+    const double k = s * 0.12;
     cairo_new_path(cr);
     cairo_move_to(cr, cx, cy - s);
-    cairo_curve_to(cr, cx + s * 0.12, cy - s * 0.12, cx + s * 0.12, cy - s * 0.12, cx + s, cy);
-    cairo_curve_to(cr, cx + s * 0.12, cy + s * 0.12, cx + s * 0.12, cy + s * 0.12, cx, cy + s);
-    cairo_curve_to(cr, cx - s * 0.12, cy + s * 0.12, cx - s * 0.12, cy + s * 0.12, cx - s, cy);
-    cairo_curve_to(cr, cx - s * 0.12, cy - s * 0.12, cx - s * 0.12, cy - s * 0.12, cx, cy - s);
+    cairo_curve_to(cr, cx + k, cy - k, cx + k, cy - k, cx + s, cy);
+    cairo_curve_to(cr, cx + k, cy + k, cx + k, cy + k, cx, cy + s);
+    cairo_curve_to(cr, cx - k, cy + k, cx - k, cy + k, cx - s, cy);
+    cairo_curve_to(cr, cx - k, cy - k, cx - k, cy - k, cx, cy - s);
     cairo_close_path(cr);
-    Source(cr, c);
-    cairo_fill(cr);
+}
+
+void Sparkle(cairo_t* cr, double cx, double cy, double s, Rgba c) {
+    SparklePath(cr, cx, cy, s);
+    FillFlat(cr, c);
 }
 
 void Flower(cairo_t* cr, double cx, double cy, double r, Rgba petal, Rgba centre, double line) {
@@ -201,8 +210,7 @@ void Flower(cairo_t* cr, double cx, double cy, double r, Rgba petal, Rgba centre
     FillAndStroke(cr, petal, Shade(petal, -0.4), line);
     cairo_new_path(cr);
     Ellipse(cr, cx, cy, r * 0.3, r * 0.3);
-    Source(cr, centre);
-    cairo_fill(cr);
+    FillFlat(cr, centre);
 }
 
 double Random::Next() {

@@ -47,6 +47,8 @@ void FillVertical(cairo_t* cr, double y0, Rgba top, double y1, Rgba bottom);
 void FillRadial(cairo_t* cr, double cx, double cy, double r, Rgba inner, Rgba outer);
 // Strokes the current path with round joins, keeping it.
 void Stroke(cairo_t* cr, Rgba c, double width);
+// Fills the current path in one flat colour and clears it.
+void FillFlat(cairo_t* cr, Rgba c);
 // Fills the current path in `fill` and outlines it in `line`, keeping it.
 void FillAndStroke(cairo_t* cr, Rgba fill, Rgba line, double width);
 // Fills the current path in c with a sheen over [y0, y1], from c lightened by
@@ -55,6 +57,8 @@ void FillAndStroke(cairo_t* cr, Rgba fill, Rgba line, double width);
 void FillGlossy(cairo_t* cr, Rgba c, double y0, double y1, double light, double dark, double line);
 // A soft round glow: colour at the centre fading to transparent at radius.
 void Glow(cairo_t* cr, double cx, double cy, double rx, double ry, Rgba c);
+// The outline of a four-pointed sparkle with curved sides, as a new path.
+void SparklePath(cairo_t* cr, double cx, double cy, double size);
 // A small four-point sparkle.
 void Sparkle(cairo_t* cr, double cx, double cy, double size, Rgba c);
 // A five-petal flower of radius r: the petals outlined a shade darker with a

@@ -132,8 +132,7 @@ void DrawDuck(cairo_t* cr) {
     Outline(cr, Hex(0xFF9A3C), 3);
     cairo_new_path(cr);
     Ellipse(cr, 82, 42, 4, 5);
-    Source(cr, Hex(0x4A2C3A));
-    cairo_fill(cr);
+    FillFlat(cr, Hex(0x4A2C3A));
 }
 void DrawToothbrush(cairo_t* cr) {
     cairo_save(cr);
@@ -242,8 +241,7 @@ void DrawVanity(cairo_t* cr) {
     cairo_new_path(cr);
     for (int x = 0; x < kSceneW; x += 54) {
         cairo_rectangle(cr, x, 0, 22, 470);
-        Source(cr, Hex(0xFFFFFF, 0.35));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0xFFFFFF, 0.35));
     }
     // The mirror with its lights.
     cairo_new_path(cr);
@@ -286,13 +284,11 @@ void DrawBathroom(cairo_t* cr) {
     cairo_new_path(cr);
     for (int x = 0; x <= kSceneW; x += 72) {
         cairo_rectangle(cr, x - 1.5, 0, 3, 520);
-        Source(cr, Hex(0xB6DCEB));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0xB6DCEB));
     }
     for (int y = 0; y <= 520; y += 72) {
         cairo_rectangle(cr, 0, y - 1.5, kSceneW, 3);
-        Source(cr, Hex(0xB6DCEB));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0xB6DCEB));
     }
     // The shelf with bottles.
     Blob(cr, 60, 220, 340, 22, 10, Hex(0xF3D9B1));
@@ -328,8 +324,7 @@ void DrawGarden(cairo_t* cr) {
         cairo_new_path(cr);
         Ellipse(cr, x, y, 60, 26);
         Ellipse(cr, x + 40, y - 14, 40, 28);
-        Source(cr, Hex(0xFFFFFF));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0xFFFFFF));
     }
     // Grass, a tree and a bench.
     cairo_new_path(cr);

@@ -89,14 +89,12 @@ void FaceArt::PaintSkin(cairo_t* cr, SkinLook look) const {
         Ellipse(cr, -72, s_.mouthY - 18, 98, 74);
         Ellipse(cr, 72, s_.mouthY - 18, 98, 74);
         Ellipse(cr, 0, s_.mouthY + 40, 110, 78);
-        Source(cr, white);
-        cairo_fill(cr);
+        FillFlat(cr, white);
         // White patches over the eyes.
         for (int side : {-1, 1}) {
             cairo_new_path(cr);
             Ellipse(cr, side * (s_.eyeX + 6), s_.browY + 2, 34, 20);
-            Source(cr, white);
-            cairo_fill(cr);
+            FillFlat(cr, white);
         }
         // Stripes: forehead and cheeks, kept off the eyes.
         Rgba ink = f_.fur2;
@@ -106,8 +104,7 @@ void FaceArt::PaintSkin(cairo_t* cr, SkinLook look) const {
             cairo_curve_to(cr, b.x - w * 0.5, b.y, b.x, b.y, c.x, c.y);
             cairo_curve_to(cr, b.x + w * 0.2, b.y, b.x + w * 0.6, b.y, a.x + w, a.y);
             cairo_close_path(cr);
-            Source(cr, ink);
-            cairo_fill(cr);
+            FillFlat(cr, ink);
         };
         stripe({0, s_.topY - 10}, {0, s_.topY + 60}, {0, s_.topY + 118}, 16);
         for (int side : {-1, 1}) {
@@ -125,8 +122,7 @@ void FaceArt::PaintSkin(cairo_t* cr, SkinLook look) const {
             for (int k = 0; k < 6; ++k) {
                 cairo_new_path(cr);
                 Ellipse(cr, side * (34 + (k % 3) * 17 + rnd.Range(-2, 2)), s_.mouthY - 34 + (k / 3) * 15, 3, 3);
-                Source(cr, WithAlpha(Hex(0x8A6A5A), 0.6));
-                cairo_fill(cr);
+                FillFlat(cr, WithAlpha(Hex(0x8A6A5A), 0.6));
             }
     } else if (f_.species == Species::Rabbit) {
         Glow(cr, 0, s_.mouthY - 10, 120, 80, WithAlpha(Hex(0xFFFFFF), 0.7));
@@ -135,8 +131,7 @@ void FaceArt::PaintSkin(cairo_t* cr, SkinLook look) const {
             for (int k = 0; k < 3; ++k) {
                 cairo_new_path(cr);
                 Ellipse(cr, side * (30 + k * 14), s_.mouthY - 24 + (k % 2) * 8, 2.6, 2.6);
-                Source(cr, WithAlpha(Hex(0xC9A8A0), 0.7));
-                cairo_fill(cr);
+                FillFlat(cr, WithAlpha(Hex(0xC9A8A0), 0.7));
             }
     }
     if (look == SkinLook::Liquid) {
@@ -199,8 +194,7 @@ Draw FaceArt::SkinFlaws() const {
             double r = rnd.Range(2.5, 6);
             cairo_new_path(cr);
             Ellipse(cr, p.x, p.y, r, r * 0.85);
-            Source(cr, WithAlpha(spot, rnd.Range(0.25, 0.45)));
-            cairo_fill(cr);
+            FillFlat(cr, WithAlpha(spot, rnd.Range(0.25, 0.45)));
             ++placed;
         }
         // A few little bumps.
@@ -209,8 +203,7 @@ Draw FaceArt::SkinFlaws() const {
             if (NearEye(s_, p, 12)) continue;
             cairo_new_path(cr);
             Ellipse(cr, p.x, p.y, 4.5, 4);
-            Source(cr, WithAlpha(red, 0.35));
-            cairo_fill(cr);
+            FillFlat(cr, WithAlpha(red, 0.35));
             Glow(cr, p.x - 1.2, p.y - 1.2, 1.8, 1.8, Hex(0xFFFFFF, 0.5));
         }
         cairo_restore(cr);
@@ -254,8 +247,7 @@ Draw FaceArt::PowderVeil() const {
         bool deep = f_.skin.r < 0.6;
         Rgba veil = deep ? Mix(f_.skin, Hex(0xC87850), 0.25) : Mix(f_.skin, f_.skinGlow, 0.5);
         OutlinePath(cr);
-        Source(cr, WithAlpha(veil, deep ? 0.12 : 0.17));
-        cairo_fill(cr);
+        FillFlat(cr, WithAlpha(veil, deep ? 0.12 : 0.17));
         Glow(cr, 0, s_.topY + 130, 140, 70, WithAlpha(f_.skinGlow, deep ? 0.18 : 0.3));
         for (int side : {-1, 1}) Glow(cr, side * 150, s_.cheekY + 50, 70, 40, WithAlpha(f_.skinGlow, deep ? 0.18 : 0.3));
         EraseNearEyes(cr, 44);
@@ -274,8 +266,7 @@ Draw FaceArt::Freckles() const {
                 double r = rnd.Range(1.8, 3.6);
                 cairo_new_path(cr);
                 Ellipse(cr, p.x, p.y, r, r * 0.9);
-                Source(cr, WithAlpha(c, rnd.Range(0.35, 0.6)));
-                cairo_fill(cr);
+                FillFlat(cr, WithAlpha(c, rnd.Range(0.35, 0.6)));
             }
     };
 }
@@ -304,8 +295,7 @@ Draw FaceArt::Ear(int side, bool foundation) const {
             Stroke(cr, WithAlpha(line, 0.7), 2.6);
             cairo_new_path(cr);
             Ellipse(cr, w * 0.32, -h * 0.02, w * 0.18, h * 0.16);
-            Source(cr, WithAlpha(f_.skinShade, 0.9));
-            cairo_fill(cr);
+            FillFlat(cr, WithAlpha(f_.skinShade, 0.9));
             if (foundation) Glow(cr, w * 0.45, h * 0.4, w * 0.25, h * 0.12, WithAlpha(f_.skinGlow, 0.5));
             cairo_restore(cr);
         } else if (f_.species == Species::Tiger) {
@@ -356,36 +346,31 @@ Draw FaceArt::EarDirt(int side) const {
             for (int k = 0; k < 5; ++k) {
                 cairo_new_path(cr);
                 Ellipse(cr, rnd.Range(-16, 16), -s_.earH * 0.3 + k * s_.earH * 0.17, rnd.Range(12, 20), rnd.Range(9, 15));
-                Source(cr, mud);
-                cairo_fill(cr);
+                FillFlat(cr, mud);
             }
         } else if (f_.species == Species::Tiger) {
             cairo_translate(cr, side * (s_.templeW * 0.66), s_.earY + 14);
             for (int k = 0; k < 3; ++k) {
                 cairo_new_path(cr);
                 Ellipse(cr, rnd.Range(-14, 14), rnd.Range(-12, 12), rnd.Range(10, 16), rnd.Range(8, 12));
-                Source(cr, mud);
-                cairo_fill(cr);
+                FillFlat(cr, mud);
             }
         } else {
             cairo_translate(cr, side * (s_.cheekW + 4), s_.earY);
             cairo_scale(cr, side, 1);
             cairo_new_path(cr);
             Ellipse(cr, s_.earW * 0.36, -s_.earH * 0.02, s_.earW * 0.22, s_.earH * 0.2);
-            Source(cr, mud);
-            cairo_fill(cr);
+            FillFlat(cr, mud);
             cairo_new_path(cr);
             Ellipse(cr, s_.earW * 0.55, -s_.earH * 0.28, s_.earW * 0.16, s_.earH * 0.1);
-            Source(cr, WithAlpha(mud, 0.6));
-            cairo_fill(cr);
+            FillFlat(cr, WithAlpha(mud, 0.6));
         }
         for (int k = 0; k < 10; ++k) {
             cairo_new_path(cr);
             double x = f_.species == Species::Human ? rnd.Range(s_.earW * 0.2, s_.earW * 0.6) : rnd.Range(-18, 18);
             double y = f_.species == Species::Rabbit ? rnd.Range(-s_.earH * 0.35, s_.earH * 0.4) : rnd.Range(-16, 16);
             Ellipse(cr, x, y, rnd.Range(1.5, 3.2), rnd.Range(1.5, 3));
-            Source(cr, dark);
-            cairo_fill(cr);
+            FillFlat(cr, dark);
         }
         cairo_restore(cr);
     };
@@ -423,8 +408,7 @@ Draw FaceArt::Neck(bool foundation) const {
         cairo_translate(cr, 0, 24);
         OutlinePath(cr);
         cairo_restore(cr);
-        Source(cr, WithAlpha(Shade(f_.skinShade, -0.12), 0.7));
-        cairo_fill(cr);
+        FillFlat(cr, WithAlpha(Shade(f_.skinShade, -0.12), 0.7));
         Glow(cr, 0, 430, 170, 46, WithAlpha(f_.skinGlow, foundation ? 0.5 : 0.3));
         for (int side : {-1, 1}) {
             cairo_new_path(cr);
@@ -439,8 +423,7 @@ Draw FaceArt::Neck(bool foundation) const {
         cairo_new_path(cr);
         if (f_.species == Species::Tiger) {
             Ellipse(cr, 0, 330, 120, 80);
-            Source(cr, Hex(0xFFF6EA));
-            cairo_fill(cr);
+            FillFlat(cr, Hex(0xFFF6EA));
         }
     };
 }
@@ -464,8 +447,7 @@ Draw FaceArt::Top() const {
         Stroke(cr, Shade(c, -0.35), 2);
         cairo_new_path(cr);
         Heart(cr, 170, 560, 20);
-        Source(cr, WithAlpha(Hex(0xFFFFFF), 0.8));
-        cairo_fill(cr);
+        FillFlat(cr, WithAlpha(Hex(0xFFFFFF), 0.8));
     };
 }
 

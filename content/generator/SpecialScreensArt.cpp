@@ -18,8 +18,7 @@ void Card(cairo_t* cr, double w, double h, Rgba body, Rgba rim) {
     for (int i = 4; i >= 1; --i) {
         cairo_new_path(cr);
         RoundRect(cr, 8 - i, 8 + i * 2, w - 16 + i * 2, h - 18, 40);
-        Source(cr, Hex(0x6A3A5A, 0.05));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0x6A3A5A, 0.05));
     }
     cairo_new_path(cr);
     RoundRect(cr, 8, 6, w - 16, h - 18, 38);
@@ -27,8 +26,7 @@ void Card(cairo_t* cr, double w, double h, Rgba body, Rgba rim) {
     Stroke(cr, rim, 5);
     cairo_new_path(cr);
     RoundRect(cr, 30, 14, w - 60, (h - 18) * 0.28, 24);
-    Source(cr, Hex(0xFFFFFF, 0.3));
-    cairo_fill(cr);
+    FillFlat(cr, Hex(0xFFFFFF, 0.3));
 }
 
 void Slot(const Output& out, const char* name, Rgba body, Rgba rim) {
@@ -37,8 +35,7 @@ void Slot(const Output& out, const char* name, Rgba body, Rgba rim) {
         // A little heart in the corner, the salon's mark.
         cairo_new_path(cr);
         Heart(cr, 560, 40, 22);
-        Source(cr, WithAlpha(Shade(rim, 0.3), 0.8));
-        cairo_fill(cr);
+        FillFlat(cr, WithAlpha(Shade(rim, 0.3), 0.8));
     });
 }
 
@@ -47,8 +44,7 @@ void SkipButton(const Output& out) {
         const Rgba body = Hex(0xFFA94D);
         cairo_new_path(cr);
         RoundRect(cr, 4, 8, 212, 84, 42);
-        Source(cr, Shade(body, -0.35));
-        cairo_fill(cr);
+        FillFlat(cr, Shade(body, -0.35));
         cairo_new_path(cr);
         RoundRect(cr, 4, 2, 212, 80, 40);
         FillVertical(cr, 2, Shade(body, 0.3), 82, body);
@@ -56,8 +52,7 @@ void SkipButton(const Output& out) {
         // The video camera glyph on the left.
         cairo_new_path(cr);
         RoundRect(cr, 22, 28, 40, 30, 6);
-        Source(cr, Hex(0xFFFFFF));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0xFFFFFF));
         cairo_move_to(cr, 60, 43);
         cairo_line_to(cr, 76, 31);
         cairo_line_to(cr, 76, 55);
@@ -87,8 +82,7 @@ void Hand(const Output& out) {
         // Nail.
         cairo_new_path(cr);
         Ellipse(cr, 80, 26, 10, 12);
-        Source(cr, Hex(0xFFB3C7));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0xFFB3C7));
         // Knuckle lines of the curled fingers.
         for (int i = 0; i < 3; ++i) {
             cairo_new_path(cr);
@@ -105,8 +99,7 @@ void KindIcon(const Output& out, const std::string& kind, uint32_t colour, const
         const Rgba c = Hex(colour);
         cairo_new_path(cr);
         Ellipse(cr, 70, 74, 62, 62);
-        Source(cr, Shade(c, -0.3));
-        cairo_fill(cr);
+        FillFlat(cr, Shade(c, -0.3));
         cairo_new_path(cr);
         Ellipse(cr, 70, 68, 62, 62);
         FillRadial(cr, 56, 50, 80, Shade(c, 0.35), c);
@@ -140,8 +133,7 @@ void KindIcons(const Output& out) {
         }
         cairo_new_path(cr);
         RoundRect(cr, 28, 96, 84, 8, 3);
-        Source(cr, white);
-        cairo_fill(cr);
+        FillFlat(cr, white);
     });
     KindIcon(out, "LineConnection", 0xB9A2FF, [=](cairo_t* cr) {
         cairo_new_path(cr);
@@ -162,8 +154,7 @@ void KindIcons(const Output& out) {
         }
         cairo_new_path(cr);
         Star(cr, 70, 40, 16, 7, 5);
-        Source(cr, Hex(0xFFE08F));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0xFFE08F));
     });
     KindIcon(out, "BoxUp", 0xFFC98F, [=](cairo_t* cr) {
         cairo_new_path(cr);
@@ -204,8 +195,7 @@ void KindIcons(const Output& out) {
         cairo_line_to(cr, 0, 38);
         cairo_line_to(cr, 9, 22);
         cairo_close_path(cr);
-        Source(cr, Hex(0xFFD9C2));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0xFFD9C2));
     });
 }
 

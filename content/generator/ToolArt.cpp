@@ -173,8 +173,7 @@ void DrawPart(cairo_t* cr, const std::string& mode, const std::string& part, con
         cairo_line_to(cr, 0, 0);
         cairo_line_to(cr, w * 0.2, -14);
         cairo_close_path(cr);
-        Source(cr, c.accent);
-        cairo_fill(cr);
+        FillFlat(cr, c.accent);
         cairo_new_path(cr);
         RoundRect(cr, -w / 2 - 2, -200, w + 4, 16, 4);
         Fill(cr, metal, -200, -184, 2);
@@ -291,8 +290,7 @@ void DrawPart(cairo_t* cr, const std::string& mode, const std::string& part, con
             RoundRect(cr, -10, -22, 20, 22, 6);
             Fill(cr, c.accent, -22, 0, 2);
             Ellipse(cr, 0, -130, 16, 16);
-            Source(cr, WithAlpha(Hex(0xFFFFFF), 0.8));
-            cairo_fill(cr);
+            FillFlat(cr, WithAlpha(Hex(0xFFFFFF), 0.8));
         }
     } else if (mode == "BeforeMakeup" || mode == "Cream") {
         cairo_new_path(cr);
@@ -302,8 +300,7 @@ void DrawPart(cairo_t* cr, const std::string& mode, const std::string& part, con
             RoundRect(cr, -66, -110, 132, 30, 12);
             Fill(cr, c.accent, -110, -80);
             Heart(cr, 0, -44, 18);
-            Source(cr, Hex(0xFFFFFF));
-            cairo_fill(cr);
+            FillFlat(cr, Hex(0xFFFFFF));
         } else {
             RoundRect(cr, -40, -200, 80, 170, 24);
             Fill(cr, c.main, -200, -30);
@@ -341,8 +338,7 @@ void DrawPart(cairo_t* cr, const std::string& mode, const std::string& part, con
         for (int i = 0; i < 5; ++i) {
             cairo_new_path(cr);
             Ellipse(cr, -8 + i * 4, 10 + (i % 2) * 8, 3, 3);
-            Source(cr, Hex(0x9ED8F5));
-            cairo_fill(cr);
+            FillFlat(cr, Hex(0x9ED8F5));
         }
     } else if (mode == "HairDrye") {
         cairo_new_path(cr);
@@ -403,8 +399,7 @@ void DrawPart(cairo_t* cr, const std::string& mode, const std::string& part, con
         RoundRect(cr, -20, -200, 40, 160, 14);
         Fill(cr, Hex(0xFADCC4), -200, -40);
         Heart(cr, 0, -24, 10);
-        Source(cr, c.accent);
-        cairo_fill(cr);
+        FillFlat(cr, c.accent);
     } else {
         Capsule(cr, 0, -20, -220, 20, c.main);
     }
@@ -520,8 +515,7 @@ void WritePatterns(const Output& out) {
         int d = 2 * r;
         RenderCanvas(out, "Texture/Pattern/Round" + std::to_string(d), d, d, [r](cairo_t* cr) {
             cairo_arc(cr, r, r, r, 0, 2 * M_PI);
-            Source(cr, Hex(0xFFFFFF));
-            cairo_fill(cr);
+            FillFlat(cr, Hex(0xFFFFFF));
         });
         RenderCanvas(out, "Texture/Pattern/Soft" + std::to_string(d), d, d, [r](cairo_t* cr) {
             Glow(cr, r, r, r, r, Hex(0xFFFFFF));
@@ -529,8 +523,7 @@ void WritePatterns(const Output& out) {
     }
     RenderCanvas(out, "Texture/Pattern/Line4x16", 4, 16, [](cairo_t* cr) {
         cairo_rectangle(cr, 0, 0, 4, 16);
-        Source(cr, Hex(0xFFFFFF));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0xFFFFFF));
     });
     RenderCanvas(out, "Texture/Pattern/Spray24", 24, 24, [](cairo_t* cr) {
         Random rnd(5);
@@ -538,8 +531,7 @@ void WritePatterns(const Output& out) {
             double a = rnd.Range(0, 2 * M_PI), r = std::sqrt(rnd.Next()) * 11;
             cairo_new_path(cr);
             cairo_arc(cr, 12 + std::cos(a) * r, 12 + std::sin(a) * r, 1.2, 0, 2 * M_PI);
-            Source(cr, Hex(0xFFFFFF));
-            cairo_fill(cr);
+            FillFlat(cr, Hex(0xFFFFFF));
         }
     });
 }

@@ -18,8 +18,7 @@ void SoftShadow(cairo_t* cr, double x, double y, double w, double h, double r) {
     for (int i = 4; i >= 1; --i) {
         cairo_new_path(cr);
         RoundRect(cr, x - i * 2, y + i * 3, w + i * 4, h + i * 2, r + i * 2);
-        Source(cr, Hex(0x6A3A5A, 0.05));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0x6A3A5A, 0.05));
     }
 }
 
@@ -29,8 +28,7 @@ void Candy(cairo_t* cr, double x, double y, double w, double h, Rgba c) {
     SoftShadow(cr, x, y, w, h, r);
     cairo_new_path(cr);
     RoundRect(cr, x, y + 6, w, h - 6, r);
-    Source(cr, Shade(c, -0.35));
-    cairo_fill(cr);
+    FillFlat(cr, Shade(c, -0.35));
     cairo_new_path(cr);
     RoundRect(cr, x, y, w, h - 8, r);
     Source(cr, c);
@@ -39,8 +37,7 @@ void Candy(cairo_t* cr, double x, double y, double w, double h, Rgba c) {
     Stroke(cr, Shade(c, -0.45), 3);
     cairo_new_path(cr);
     RoundRect(cr, x + w * 0.12, y + 7, w * 0.76, (h - 8) * 0.34, r * 0.7);
-    Source(cr, Hex(0xFFFFFF, 0.35));
-    cairo_fill(cr);
+    FillFlat(cr, Hex(0xFFFFFF, 0.35));
 }
 
 void Arrow(cairo_t* cr, double cx, double cy, double s, int dir) {
@@ -70,8 +67,7 @@ void Glyph(cairo_t* cr, const std::string& g, double cx, double cy, double s) {
         Arrow(cr, cx + s * 0.25, cy, s * 0.8, 1);
     } else if (g == "Video" || g == "DoubleReward") {
         RoundRect(cr, cx - s * 0.5, cy - s * 0.3, s * 0.7, s * 0.6, s * 0.1);
-        Source(cr, white);
-        cairo_fill(cr);
+        FillFlat(cr, white);
         cairo_move_to(cr, cx + s * 0.25, cy);
         cairo_line_to(cr, cx + s * 0.55, cy - s * 0.28);
         cairo_line_to(cr, cx + s * 0.55, cy + s * 0.28);
@@ -83,8 +79,7 @@ void Glyph(cairo_t* cr, const std::string& g, double cx, double cy, double s) {
         cairo_line_to(cr, cx + s * 0.35, cy - s * 0.45);
         cairo_line_to(cr, cx + s * 0.5, cy - s * 0.1);
         cairo_close_path(cr);
-        Source(cr, white);
-        cairo_fill(cr);
+        FillFlat(cr, white);
         RoundRect(cr, cx - s * 0.4, cy - s * 0.05, s * 0.8, s * 0.5, s * 0.06);
         cairo_fill(cr);
     } else if (g == "Skin") {
@@ -93,15 +88,13 @@ void Glyph(cairo_t* cr, const std::string& g, double cx, double cy, double s) {
         Stroke(cr, white, s * 0.16);
         cairo_new_path(cr);
         Ellipse(cr, cx + s * 0.3, cy - s * 0.32, s * 0.18, s * 0.18);
-        Source(cr, white);
-        cairo_fill(cr);
+        FillFlat(cr, white);
     } else if (g == "Album" || g == "SavePhoto") {
         RoundRect(cr, cx - s * 0.5, cy - s * 0.35, s, s * 0.75, s * 0.12);
         Stroke(cr, white, s * 0.1);
         cairo_new_path(cr);
         Ellipse(cr, cx, cy + s * 0.02, s * 0.2, s * 0.2);
-        Source(cr, white);
-        cairo_fill(cr);
+        FillFlat(cr, white);
         if (g == "SavePhoto") {
             cairo_new_path(cr);
             cairo_move_to(cr, cx + s * 0.35, cy + s * 0.1);
@@ -110,8 +103,7 @@ void Glyph(cairo_t* cr, const std::string& g, double cx, double cy, double s) {
         }
     } else if (g == "Settings") {
         Star(cr, cx, cy, s * 0.5, s * 0.38, 8, M_PI / 8);
-        Source(cr, white);
-        cairo_fill(cr);
+        FillFlat(cr, white);
         Ellipse(cr, cx, cy, s * 0.17, s * 0.17);
         cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
         cairo_fill(cr);
@@ -135,8 +127,7 @@ void Glyph(cairo_t* cr, const std::string& g, double cx, double cy, double s) {
         cairo_line_to(cr, cx - s * 0.2, cy + s * 0.15);
         cairo_line_to(cr, cx - s * 0.45, cy + s * 0.15);
         cairo_close_path(cr);
-        Source(cr, white);
-        cairo_fill(cr);
+        FillFlat(cr, white);
         cairo_arc(cr, cx + s * 0.12, cy, s * 0.3, -0.8, 0.8);
         Stroke(cr, white, s * 0.08);
     } else if (g == "Vibration") {
@@ -151,8 +142,7 @@ void Glyph(cairo_t* cr, const std::string& g, double cx, double cy, double s) {
         }
     } else if (g == "Ornaments") {
         Star(cr, cx, cy, s * 0.45, s * 0.3, 6);
-        Source(cr, white);
-        cairo_fill(cr);
+        FillFlat(cr, white);
     }
     cairo_new_path(cr);
 }
@@ -191,23 +181,10 @@ void Panel(const Output& out, const std::string& name, int w, int h, uint32_t bo
     });
 }
 
-// The outline of a four-pointed sparkle with curved sides, as a path.
-void SparklePath(cairo_t* cr, double cx, double cy, double s) {
-    const double k = s * 0.12;
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx, cy - s);
-    cairo_curve_to(cr, cx + k, cy - k, cx + k, cy - k, cx + s, cy);
-    cairo_curve_to(cr, cx + k, cy + k, cx + k, cy + k, cx, cy + s);
-    cairo_curve_to(cr, cx - k, cy + k, cx - k, cy + k, cx - s, cy);
-    cairo_curve_to(cr, cx - k, cy - k, cx - k, cy - k, cx, cy - s);
-    cairo_close_path(cr);
-}
-
 void Coin(cairo_t* cr, double cx, double cy, double r) {
     cairo_new_path(cr);
     Ellipse(cr, cx, cy + r * 0.08, r, r);
-    Source(cr, Hex(0xC88A1A));
-    cairo_fill(cr);
+    FillFlat(cr, Hex(0xC88A1A));
     Ellipse(cr, cx, cy, r, r);
     FillRadial(cr, cx - r * 0.3, cy - r * 0.3, r * 1.4, Hex(0xFFF0A0, 1), Hex(0xF5B82A, 1));
     Stroke(cr, Hex(0xA86A10), r * 0.07);
@@ -216,8 +193,7 @@ void Coin(cairo_t* cr, double cx, double cy, double r) {
     Stroke(cr, Hex(0xE8A020), r * 0.06);
     cairo_new_path(cr);
     Star(cr, cx, cy, r * 0.45, r * 0.2, 5);
-    Source(cr, Hex(0xFFFFFF, 0.9));
-    cairo_fill(cr);
+    FillFlat(cr, Hex(0xFFFFFF, 0.9));
     Sparkle(cr, cx - r * 0.55, cy - r * 0.55, r * 0.25, Hex(0xFFFFFF, 0.9));
 }
 
@@ -245,8 +221,7 @@ void Medal(cairo_t* cr, double cx, double cy, double r, Rgba metal, int stars, b
     cairo_new_path(cr);
     if (stars == 0) {
         Heart(cr, cx, cy, r * 0.35);
-        Source(cr, Hex(0xFFFFFF, 0.9));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0xFFFFFF, 0.9));
     }
     for (int i = 0; i < stars; ++i) {
         double x = cx + (i - (stars - 1) / 2.0) * r * 0.42;
@@ -277,8 +252,7 @@ void IconBadge(cairo_t* cr, int w, int h, uint32_t color) {
     Rgba c = Hex(color);
     cairo_new_path(cr);
     RoundRect(cr, 4, 6, w - 8, h - 10, w * 0.24);
-    Source(cr, Shade(c, -0.25));
-    cairo_fill(cr);
+    FillFlat(cr, Shade(c, -0.25));
     RoundRect(cr, 4, 2, w - 8, h - 10, w * 0.24);
     Source(cr, c);
     cairo_fill_preserve(cr);
@@ -286,8 +260,7 @@ void IconBadge(cairo_t* cr, int w, int h, uint32_t color) {
     Stroke(cr, Shade(c, -0.35), 3);
     cairo_new_path(cr);
     RoundRect(cr, w * 0.14, 8, w * 0.72, h * 0.22, w * 0.12);
-    Source(cr, Hex(0xFFFFFF, 0.35));
-    cairo_fill(cr);
+    FillFlat(cr, Hex(0xFFFFFF, 0.35));
 }
 
 void WriteInterface(const Output& out) {
@@ -345,11 +318,9 @@ void WriteInterface(const Output& out) {
         FillAndStroke(cr, Hex(0xFFFFFF), Hex(0xE8D8E0), 3);
         cairo_new_path(cr);
         cairo_rectangle(cr, 50, 46, 460, 460);
-        Source(cr, Hex(0xF4EEF2));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0xF4EEF2));
         Heart(cr, 280, 570, 22);
-        Source(cr, Hex(0xFF8FB0));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0xFF8FB0));
     });
     RenderCanvas(out, "Texture/UI/Coin", 128, 128, [](cairo_t* cr) { Coin(cr, 64, 62, 54); });
     RenderCanvas(out, "Texture/UI/CoinSmall", 56, 56, [](cairo_t* cr) { Coin(cr, 28, 27, 23); });
@@ -362,8 +333,7 @@ void WriteInterface(const Output& out) {
         Stroke(cr, Hex(0xB0204A), 4);
         cairo_new_path(cr);
         Ellipse(cr, 42, 48, 12, 8);
-        Source(cr, Hex(0xFFFFFF, 0.8));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0xFFFFFF, 0.8));
     });
     RenderCanvas(out, "Texture/UI/Rate/0", 256, 300, [](cairo_t* cr) { Medal(cr, 128, 130, 90, Hex(0xFFD45A), 3, true); });
     RenderCanvas(out, "Texture/UI/Rate/1", 256, 300, [](cairo_t* cr) { Medal(cr, 128, 130, 90, Hex(0xFFD45A), 2, false); });
@@ -394,8 +364,7 @@ void WriteInterface(const Output& out) {
         FillAndStroke(cr, Hex(0xFF6F9A), Hex(0xC03A6A), 3);
         cairo_new_path(cr);
         Heart(cr, 28, 29, 10);
-        Source(cr, Hex(0xFFFFFF));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0xFFFFFF));
     });
     RenderCanvas(out, "Texture/UI/Progress/Frame", 64, 64, [](cairo_t* cr) {
         cairo_new_path(cr);
@@ -405,8 +374,7 @@ void WriteInterface(const Output& out) {
     RenderCanvas(out, "Texture/UI/Progress/Line", 96, 16, [](cairo_t* cr) {
         cairo_new_path(cr);
         RoundRect(cr, 0, 4, 96, 8, 4);
-        Source(cr, Hex(0xFFC0D4));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0xFFC0D4));
     });
     RenderCanvas(out, "Texture/UI/Progress/GaugeTrack", 600, 44, [](cairo_t* cr) {
         cairo_new_path(cr);
@@ -421,8 +389,7 @@ void WriteInterface(const Output& out) {
         FillVertical(cr, 2, Hex(0xFF9FBA, 1), 42, Hex(0xF0507E, 1));
         cairo_new_path(cr);
         RoundRect(cr, 14, 8, 572, 10, 5);
-        Source(cr, Hex(0xFFFFFF, 0.4));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0xFFFFFF, 0.4));
     });
     RenderCanvas(out, "Texture/UI/ToolSlot", 150, 150, [](cairo_t* cr) {
         cairo_new_path(cr);
@@ -453,8 +420,7 @@ void WriteInterface(const Output& out) {
         FillAndStroke(cr, Hex(0xC8B8D8), Hex(0x7A6A8A), 3);
         cairo_new_path(cr);
         Ellipse(cr, 36, 52, 5, 5);
-        Source(cr, Hex(0x6A5A7A));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0x6A5A7A));
     });
     RenderCanvas(out, "Texture/UI/Selected", 150, 150, [](cairo_t* cr) {
         cairo_new_path(cr);
@@ -474,8 +440,7 @@ void WriteInterface(const Output& out) {
             if (i % 3 == 0) Star(cr, 0, 0, 10, 4.5, 5);
             else if (i % 3 == 1) RoundRect(cr, -9, -4, 18, 8, 3);
             else Heart(cr, 0, 0, 8);
-            Source(cr, Hex(cols[i % 5]));
-            cairo_fill(cr);
+            FillFlat(cr, Hex(cols[i % 5]));
             cairo_restore(cr);
         }
     });
@@ -521,12 +486,10 @@ void WriteInterface(const Output& out) {
         Stroke(cr, Hex(0xFFFFFF, 0.9), 14);
         cairo_new_path(cr);
         Heart(cr, 360, 580, 70);
-        Source(cr, Hex(0xFF8FB0, 0.8));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0xFF8FB0, 0.8));
         cairo_new_path(cr);
         RoundRect(cr, 150, 900, 420, 60, 30);
-        Source(cr, Hex(0xFFFFFF, 0.8));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0xFFFFFF, 0.8));
     });
 }
 
@@ -562,8 +525,7 @@ void Scene(cairo_t* cr, const std::string& a) {
             cairo_line_to(cr, 40 + i * 140 + 40, H);
             cairo_close_path(cr);
             static const uint32_t c[] = {0xFF6FD8, 0x6FD8FF, 0xFFE26F, 0x8AFF8A, 0xFF8A6F};
-            Source(cr, Hex(c[i], 0.25));
-            cairo_fill(cr);
+            FillFlat(cr, Hex(c[i], 0.25));
         }
         cairo_new_path(cr);
         Ellipse(cr, 320, 70, 46, 46);
@@ -571,13 +533,11 @@ void Scene(cairo_t* cr, const std::string& a) {
         for (int i = 0; i < 20; ++i) {
             cairo_new_path(cr);
             cairo_rectangle(cr, 290 + (i % 5) * 12, 44 + (i / 5) * 12, 9, 9);
-            Source(cr, Hex(i % 2 ? 0xFFFFFF : 0xA8B0C8));
-            cairo_fill(cr);
+            FillFlat(cr, Hex(i % 2 ? 0xFFFFFF : 0xA8B0C8));
         }
         cairo_new_path(cr);
         cairo_rectangle(cr, 0, 320, W, 80);
-        Source(cr, Hex(0x1A1030));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0x1A1030));
         for (int i = 0; i < 40; ++i)
             Sparkle(cr, rnd.Range(0, W), rnd.Range(0, 300), rnd.Range(3, 7), Hex(0xFFFFFF, 0.8));
     } else if (a == "Restaurant") {
@@ -586,8 +546,7 @@ void Scene(cairo_t* cr, const std::string& a) {
         cairo_rectangle(cr, 80, 40, 200, 160);
         Shape(cr, Hex(0x2A3A6A));
         Ellipse(cr, 230, 80, 20, 20);
-        Source(cr, Hex(0xFFF2C0));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0xFFF2C0));
         cairo_new_path(cr);
         Ellipse(cr, 320, 330, 300, 60);
         Shape(cr, Hex(0xFFFFFF));
@@ -614,8 +573,7 @@ void Scene(cairo_t* cr, const std::string& a) {
         Shape(cr, Hex(0xFFD45A));
         cairo_new_path(cr);
         cairo_rectangle(cr, 0, 230, W, 60);
-        Source(cr, Hex(0x3AB8D8));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0x3AB8D8));
         cairo_new_path(cr);
         cairo_move_to(cr, 0, 290);
         cairo_curve_to(cr, 200, 270, 440, 280, W, 290);
@@ -657,8 +615,7 @@ void Scene(cairo_t* cr, const std::string& a) {
         for (int i = 0; i < 60; ++i) {
             cairo_new_path(cr);
             Ellipse(cr, rnd.Range(0, W), rnd.Range(0, H), 3, 3);
-            Source(cr, Hex(0xFFFFFF, 0.9));
-            cairo_fill(cr);
+            FillFlat(cr, Hex(0xFFFFFF, 0.9));
         }
     } else if (a == "templeFair") {
         Sky(cr, 0xFFB070, 0xFFE0B0, W, H);
@@ -683,8 +640,7 @@ void Scene(cairo_t* cr, const std::string& a) {
         }
         cairo_new_path(cr);
         cairo_rectangle(cr, 0, 320, W, 80);
-        Source(cr, Hex(0xC89060));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0xC89060));
     } else if (a == "Market") {
         Sky(cr, 0x9ED8F5, 0xFFF6E0, W, H);
         for (int i = 0; i < 3; ++i) {
@@ -692,8 +648,7 @@ void Scene(cairo_t* cr, const std::string& a) {
             for (int s = 0; s < 5; ++s) {
                 cairo_new_path(cr);
                 cairo_rectangle(cr, x + s * 36, 120, 36, 50);
-                Source(cr, Hex(s % 2 ? 0xFFFFFF : (i == 1 ? 0x5ACB7A : 0xFF6F6F)));
-                cairo_fill(cr);
+                FillFlat(cr, Hex(s % 2 ? 0xFFFFFF : (i == 1 ? 0x5ACB7A : 0xFF6F6F)));
             }
             cairo_new_path(cr);
             cairo_rectangle(cr, x, 170, 180, 120);
@@ -707,8 +662,7 @@ void Scene(cairo_t* cr, const std::string& a) {
         }
         cairo_new_path(cr);
         cairo_rectangle(cr, 0, 300, W, 100);
-        Source(cr, Hex(0xD8C8A8));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0xD8C8A8));
     } else if (a == "prom") {
         Sky(cr, 0x4A2A6A, 0xB86AA8, W, H);
         cairo_new_path(cr);
@@ -723,19 +677,16 @@ void Scene(cairo_t* cr, const std::string& a) {
             Stroke(cr, Hex(0xFFE9A0, 0.8), 2);
             cairo_new_path(cr);
             Ellipse(cr, x, 118, 6, 9);
-            Source(cr, Hex(0xFFFFFF, 0.9));
-            cairo_fill(cr);
+            FillFlat(cr, Hex(0xFFFFFF, 0.9));
         }
         Glow(cr, 320, 80, 120, 60, Hex(0xFFE9A0, 0.35));
         cairo_new_path(cr);
         cairo_rectangle(cr, 0, 300, W, 100);
-        Source(cr, Hex(0x6A3A5A));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0x6A3A5A));
         for (int i = 0; i < 8; ++i) {
             cairo_new_path(cr);
             cairo_rectangle(cr, i * 80, 300, 40, 100);
-            Source(cr, Hex(0x7A4A6A));
-            cairo_fill(cr);
+            FillFlat(cr, Hex(0x7A4A6A));
         }
         for (int i = 0; i < 30; ++i) Sparkle(cr, rnd.Range(0, W), rnd.Range(0, 290), rnd.Range(3, 7), Hex(0xFFE9A0, 0.9));
     } else if (a == "School") {
@@ -764,8 +715,7 @@ void Scene(cairo_t* cr, const std::string& a) {
         }
         cairo_new_path(cr);
         cairo_rectangle(cr, 0, 320, W, 80);
-        Source(cr, Hex(0x8ACB6A));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0x8ACB6A));
     } else if (a == "CarRace") {
         Sky(cr, 0x7FC8F5, 0xDDF2FF, W, H);
         cairo_new_path(cr);
@@ -774,13 +724,11 @@ void Scene(cairo_t* cr, const std::string& a) {
         cairo_line_to(cr, W, H);
         cairo_line_to(cr, 0, H);
         cairo_close_path(cr);
-        Source(cr, Hex(0x5A5A6A));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0x5A5A6A));
         for (int i = 0; i < 8; ++i) {
             cairo_new_path(cr);
             cairo_rectangle(cr, i * 90, 320 - i * 3, 50, 10);
-            Source(cr, Hex(0xFFFFFF));
-            cairo_fill(cr);
+            FillFlat(cr, Hex(0xFFFFFF));
         }
         cairo_new_path(cr);
         RoundRect(cr, 230, 250, 200, 60, 24);
@@ -793,8 +741,7 @@ void Scene(cairo_t* cr, const std::string& a) {
         for (int i = 0; i < 16; ++i) {
             cairo_new_path(cr);
             cairo_rectangle(cr, 520 + (i % 4) * 20, 40 + (i / 4) * 20, 20, 20);
-            Source(cr, Hex((i + i / 4) % 2 ? 0xFFFFFF : 0x2A2A2A));
-            cairo_fill(cr);
+            FillFlat(cr, Hex((i + i / 4) % 2 ? 0xFFFFFF : 0x2A2A2A));
         }
         cairo_new_path(cr);
         cairo_move_to(cr, 520, 40);
@@ -817,8 +764,7 @@ void Scene(cairo_t* cr, const std::string& a) {
         Shape(cr, Hex(0xF5A0B4));
         cairo_new_path(cr);
         cairo_rectangle(cr, 0, 330, W, 70);
-        Source(cr, Hex(0xC8906A));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0xC8906A));
         cairo_new_path(cr);
         Heart(cr, 210, 120, 26);
         Shape(cr, Hex(0xFF6F9A));
@@ -1014,8 +960,7 @@ void StyleIcon(cairo_t* cr, const std::string& tool, int id) {
         if (l.shape == 2) {
             cairo_new_path(cr);
             Heart(cr, cx, cy, 12);
-            Source(cr, Hex(0xFFFFFF));
-            cairo_fill(cr);
+            FillFlat(cr, Hex(0xFFFFFF));
         }
     } else if (tool == "Lenses") {
         Look l = LensLook(id);
@@ -1026,8 +971,7 @@ void StyleIcon(cairo_t* cr, const std::string& tool, int id) {
         Stroke(cr, Shade(l.second, -0.4), 3);
         cairo_new_path(cr);
         Ellipse(cr, cx, cy, 16, 16);
-        Source(cr, Hex(0x1A1214));
-        cairo_fill(cr);
+        FillFlat(cr, Hex(0x1A1214));
         Sparkle(cr, cx + 14, cy - 16, 9, Hex(0xFFFFFF));
     } else {  // HighLight
         Look l = HighlightLook(id);
@@ -1074,20 +1018,16 @@ void SectionLook(cairo_t* cr, int section, int level) {
                     double ox = (y / 80) % 2 ? 40 : 0;
                     if (level == 1) {
                         cairo_rectangle(cr, x, 0, 28, 1280);
-                        Source(cr, Hex(0xD6E8FF, 0.5));
-                        cairo_fill(cr);
+                        FillFlat(cr, Hex(0xD6E8FF, 0.5));
                     } else if (level == 2) {
                         Heart(cr, x + ox + 20, y + 20, 10);
-                        Source(cr, Hex(0xFFC8D8, 0.7));
-                        cairo_fill(cr);
+                        FillFlat(cr, Hex(0xFFC8D8, 0.7));
                     } else if (level == 3) {
                         Star(cr, x + ox + 20, y + 20, 12, 5, 5);
-                        Source(cr, Hex(0xE8C8FF, 0.8));
-                        cairo_fill(cr);
+                        FillFlat(cr, Hex(0xE8C8FF, 0.8));
                     } else {
                         Ellipse(cr, x + ox + 20, y + 20, 4, 4);
-                        Source(cr, Hex(0xF8D8E4, 0.8));
-                        cairo_fill(cr);
+                        FillFlat(cr, Hex(0xF8D8E4, 0.8));
                     }
                 }
             break;
@@ -1096,8 +1036,7 @@ void SectionLook(cairo_t* cr, int section, int level) {
             static const uint32_t floor[] = {0xD8B08A, 0xF0E8E0, 0xF7B8C8, 0xF4F0F8};
             cairo_new_path(cr);
             cairo_rectangle(cr, 0, 0, 720, 300);
-            Source(cr, Hex(floor[level]));
-            cairo_fill(cr);
+            FillFlat(cr, Hex(floor[level]));
             for (int i = 0; i < 12; ++i) {
                 cairo_new_path(cr);
                 if (level == 0) {
@@ -1105,8 +1044,7 @@ void SectionLook(cairo_t* cr, int section, int level) {
                 } else {
                     cairo_rectangle(cr, (i % 6) * 120 + (i / 6) * 60, (i / 6) * 150, 118, 148);
                 }
-                Source(cr, WithAlpha(Shade(Hex(floor[level]), -0.2), level == 0 ? 0.6 : 0.25));
-                cairo_fill(cr);
+                FillFlat(cr, WithAlpha(Shade(Hex(floor[level]), -0.2), level == 0 ? 0.6 : 0.25));
             }
             if (level == 3)
                 for (int i = 0; i < 8; ++i) Sparkle(cr, 40 + i * 90, 60 + (i % 3) * 70, 8, Hex(0xFFFFFF, 0.9));
