@@ -186,12 +186,7 @@ void Eyelash::EyelashTool() {
 }
 
 void Eyelash::JudgResult() {
-    if (judged_) return;
-    if (!gameObject()->activeInHierarchy()) {
-        endPending_ = true;
-        return;
-    }
-    judged_ = true;
+    if (!ClaimEnd(judged_, endPending_)) return;
     working_ = false;
     isDrag = false;
     // Back on its anchor, off the finished eye.

@@ -252,12 +252,7 @@ void FaceLift::PliersUnplug() { JudgResult(); }
 void FaceLift::JudgResult() {
     // The tool's animations may end it more than once (the lens hides
     // itself, the pliers let go): it ends once.
-    if (judged_) return;
-    if (!gameObject()->activeInHierarchy()) {
-        endPending_ = true;
-        return;
-    }
-    judged_ = true;
+    if (!ClaimEnd(judged_, endPending_)) return;
     endPending_ = false;
     if (ToolAni) ToolAni->SetEnabled(false);
     if (engine::Image* schedule = ScheduleImage.get()) schedule->gameObject()->SetActive(false);

@@ -30,6 +30,16 @@ bool ToolManager::IgnoresTheFinger() const {
     return (screens && screens->IsClickUI()) || tools::PointerOverUI();
 }
 
+bool ToolManager::ClaimEnd(bool& made, bool& pending) const {
+    if (made) return false;
+    if (!gameObject()->activeInHierarchy()) {
+        pending = true;
+        return false;
+    }
+    made = true;
+    return true;
+}
+
 LevelItem* ToolManager::CurrentLevel() {
     GameManager* gm = GameManager::instance.get();
     return gm ? gm->currentLevel.get() : nullptr;

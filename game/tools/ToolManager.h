@@ -197,6 +197,10 @@ protected:
     // a style is being chosen or the intro plays, or the finger is on a
     // screen control.
     bool IgnoresTheFinger() const;
+    // A tool's end is made once, and only while the tool is shown: one that
+    // comes while it is hidden (before its turn) sets `pending`, for the tool
+    // to end when it shows. True, with `made` set, when the end is made now.
+    bool ClaimEnd(bool& made, bool& pending) const;
     // Sets the speed of toolAni (if any) and every controller of toolAniss.
     void SetAnimationSpeed(float value);
 

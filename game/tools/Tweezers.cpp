@@ -240,12 +240,7 @@ void tweezers::UpdateToolImageScript() {
 }
 
 void tweezers::JudgResult() {
-    if (judged_) return;
-    if (!gameObject()->activeInHierarchy()) {
-        endPending_ = true;
-        return;
-    }
-    judged_ = true;
+    if (!ClaimEnd(judged_, endPending_)) return;
     UpdateToolImageScript();
     if (mode == ToolMode::Tweezers && EndToNext && !SameTypeEnd) Show(virtualBox, false);
     EndReport();
