@@ -2,7 +2,7 @@
 // paints its foam onto the picture, then its razor shaves the foam off. All
 // three are swept over their picture's unworked texels until the tool's own
 // share is reached.
-#include "app/autoplay/tools/PictureSweep.h"
+#include "app/autoplay/tools/PictureSweepStrategy.h"
 #include "app/autoplay/tools/ToolWork.h"
 #include "game/tools/Shaver.h"
 #include "game/tools/TextureProgress.h"
@@ -11,28 +11,10 @@ namespace salon::autoplay {
 
 namespace {
 
-class BladeStrategy : public ToolStrategy {
+class BladeStrategy : public PictureSweepStrategy {
 public:
     bool Handles(ToolMode mode) const override {
         return mode == ToolMode::Shaver || mode == ToolMode::Sprinkler || mode == ToolMode::Beard;
-    }
-
-    void Begin(const ToolManager&) override { sweep_.Reset(); }
-
-    void Step(const ToolManager& tool, BotContext& bot) override {
-        if (Finished(tool)) {
-            bot.finger().Release();
-            return;
-        }
-        PictureView view;
-        if (const auto* shaver = dynamic_cast<const Shaver*>(&tool)) {
-            view = {&shaver->allcolorOut, shaver->main_tex, shaver->Book.get(), &shaver->modelPos,
-                    StampRule::FadeOut};
-        } else if (const auto* beard = dynamic_cast<const Beard*>(&tool)) {
-            view = {&beard->allcolorOut, beard->main_tex, beard->Book.get(), &beard->modelPos,
-                    beard->isOintment ? StampRule::FadeIn : StampRule::Wipe};
-        }
-        sweep_.Step(tool, view, bot);
     }
 
     bool Finished(const ToolManager& tool) const override {
@@ -51,14 +33,20 @@ public:
         return 0.0f;
     }
 
-    std::string Describe(const ToolManager& tool) const override {
-        std::string stage;
-        if (const auto* beard = dynamic_cast<const Beard*>(&tool)) stage = beard->isOintment ? " foam" : " razor";
-        return ToolStrategy::Describe(tool) + stage + ", " + sweep_.Describe();
+protected:
+    PictureView View(const ToolManager& tool) const override {
+        if (const auto* shaver = dynamic_cast<const Shaver*>(&tool))
+            return {&shaver->allcolorOut, shaver->main_tex, shaver->Book.get(), &shaver->modelPos, StampRule::FadeOut};
+        if (const auto* beard = dynamic_cast<const Beard*>(&tool))
+            return {&beard->allcolorOut, beard->main_tex, beard->Book.get(), &beard->modelPos,
+                    beard->isOintment ? StampRule::FadeIn : StampRule::Wipe};
+        return {};
     }
 
-private:
-    PictureSweep sweep_;
+    std::string Stage(const ToolManager& tool) const override {
+        if (const auto* beard = dynamic_cast<const Beard*>(&tool)) return beard->isOintment ? " foam" : " razor";
+        return "";
+    }
 };
 
 }  // namespace

@@ -3,7 +3,7 @@
 // picture's coloured texels. The sweep strokes back and forth over the
 // nearest unpainted part, so the brush leans with each stroke as it would
 // under a finger.
-#include "app/autoplay/tools/PictureSweep.h"
+#include "app/autoplay/tools/PictureSweepStrategy.h"
 #include "app/autoplay/tools/ToolWork.h"
 #include "game/tools/FacialMask.h"
 #include "game/tools/TextureProgress.h"
@@ -12,7 +12,7 @@ namespace salon::autoplay {
 
 namespace {
 
-class BrushStrategy : public ToolStrategy {
+class BrushStrategy : public PictureSweepStrategy {
 public:
     bool Handles(ToolMode mode) const override {
         switch (mode) {
@@ -29,19 +29,6 @@ public:
         }
     }
 
-    void Begin(const ToolManager&) override { sweep_.Reset(); }
-
-    void Step(const ToolManager& tool, BotContext& bot) override {
-        if (Finished(tool)) {
-            bot.finger().Release();
-            return;
-        }
-        PictureView view;
-        if (const auto* mask = dynamic_cast<const FacialMask*>(&tool))
-            view = {&mask->allcolorOut, mask->main_tex, mask->Book.get(), &mask->modelPos, StampRule::Reveal};
-        sweep_.Step(tool, view, bot);
-    }
-
     bool Finished(const ToolManager& tool) const override {
         const auto* mask = dynamic_cast<const FacialMask*>(&tool);
         return mask && mask->isComplete;
@@ -52,12 +39,12 @@ public:
         return mask ? TextureProgress::FillingShare(mask->currentFilling, mask->AllFilling) : 0.0f;
     }
 
-    std::string Describe(const ToolManager& tool) const override {
-        return ToolStrategy::Describe(tool) + ", " + sweep_.Describe();
+protected:
+    PictureView View(const ToolManager& tool) const override {
+        if (const auto* mask = dynamic_cast<const FacialMask*>(&tool))
+            return {&mask->allcolorOut, mask->main_tex, mask->Book.get(), &mask->modelPos, StampRule::Reveal};
+        return {};
     }
-
-private:
-    PictureSweep sweep_;
 };
 
 }  // namespace
