@@ -8,17 +8,13 @@
 
 #include "app/autoplay/special/JustDrawStrategy.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Lifetime.h"
 #include "engine/io/PlayerPrefs.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
-#include "engine/resources/Resources.h"
 #include "game/special/JustDraw/JustDrawLineTool.h"
 #include "game/special/JustDraw/JustDrawManager.h"
 #include "game/special/SpecialLevelBase.h"
-#include "game/special/SpecialLevelManager.h"
 #include "game/special/SpecialUI.h"
-#include "game/tools/PointerTestSupport.h"
+#include "game/special/CanvasMiniGameTestSupport.h"
 
 namespace salon::testing {
 namespace {
@@ -26,33 +22,10 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 
-class JustDrawTest : public PointerTest {
+class JustDrawTest : public CanvasMiniGameTest {
 protected:
-    void SetUp() override {
-        PointerTest::SetUp();
-        camera = MakeMainCamera(6.4f);
-        GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-        manager = GameObject::Create("SpecialLevelManager")->AddComponent<SpecialLevelManager>();
-        SpecialLevelManager::instance = manager;
-    }
-    void TearDown() override {
-        SpecialLevelManager::instance = nullptr;
-        SpecialUI::captureCanvases.clear();
-        PointerTest::TearDown();
-    }
-
     JustDrawLineTool* Open(int drawing) {
-        engine::PlayerPrefs::SetInt(JustDrawManager::kLevelKey, drawing);
-        auto prefab = engine::Resources::TryLoad<GameObject>("Prefab/SpecialLevel/JustDraw");
-        EXPECT_TRUE(prefab);
-        if (!prefab) return nullptr;
-        level = engine::Instantiate(prefab.get());
-        auto passOn = manager->GameOver;
-        manager->GameOver = [this, passOn](bool finish) {
-            ends.push_back(finish);
-            if (passOn) passOn(finish);
-        };
-        Frames(2);
+        if (!OpenRecordingFinishes("Prefab/SpecialLevel/JustDraw", JustDrawManager::kLevelKey, drawing)) return nullptr;
         return JustDrawLineTool::Instance.get();
     }
 
@@ -69,11 +42,6 @@ protected:
         for (const engine::Color32& c : tool.targetTexture->GetPixels32()) n += c.a != 0;
         return n;
     }
-
-    engine::Camera* camera = nullptr;
-    SpecialLevelManager* manager = nullptr;
-    GameObject* level = nullptr;
-    std::vector<bool> ends;
 };
 
 class JustDrawDrawingTest : public JustDrawTest, public ::testing::WithParamInterface<int> {};
@@ -94,11 +62,11 @@ TEST_P(JustDrawDrawingTest, TracingEveryLineFinishesTheDrawing) {
         EXPECT_TRUE(Shown(tool->showImages[0].get()));
         EXPECT_TRUE(Shown(tool->showImages[k + 1].get())) << "finished line " << k;
         if (k + 1 < steps) {
-            EXPECT_TRUE(ends.empty());
+            EXPECT_TRUE(finishes.empty());
         }
     }
     EXPECT_TRUE(tool->gameover);
-    EXPECT_EQ(ends, std::vector<bool>{true});
+    EXPECT_EQ(finishes, std::vector<bool>{true});
     EXPECT_FALSE(tool->targetRawImage->gameObject()->activeSelf());
     level->GetComponent<SpecialLevelBase>()->LevelCallBack();
     EXPECT_EQ(engine::PlayerPrefs::GetInt(JustDrawManager::kLevelKey), GetParam() % 3 + 1);
@@ -122,7 +90,7 @@ TEST_F(JustDrawTest, AStrokeBesideTheLineIsWipedAndTheStepStartsOver) {
     EXPECT_EQ(PaintedTexels(*tool), 0);
     EXPECT_EQ(tool->colorPoints.size(), points);
     EXPECT_FALSE(Shown(tool->showImages[1].get()));
-    EXPECT_TRUE(ends.empty());
+    EXPECT_TRUE(finishes.empty());
 }
 
 TEST_F(JustDrawTest, AStrokeThatCoversTooLittleGivesItsPointsBack) {
@@ -195,7 +163,7 @@ TEST_F(JustDrawTest, ALineWithASinglePointIsNotPassedByTouchingNowhere) {
     Down(kFinger, {360.0f, 1270.0f});
     Up(kFinger, {360.0f, 1270.0f});
     EXPECT_EQ(tool->stepLine, 0);
-    EXPECT_TRUE(ends.empty());
+    EXPECT_TRUE(finishes.empty());
 }
 
 TEST_F(JustDrawTest, AStoredNumberWithoutADrawingShowsTheFirst) {

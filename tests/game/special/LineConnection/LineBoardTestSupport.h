@@ -1,56 +1,23 @@
 #pragma once
-// The line-connection board in a special-level scene cut down to what it
-// needs: the main camera framed as the special-level scene frames it, the
-// run-wide mini-game manager whose end signal the test counts, the level
-// template made with a chosen stage, and a finger that draws lines between
-// the board's pictures.
+// The line-connection board in a cut-down special-level scene, made with a
+// chosen stage, and a finger that draws lines between the board's pictures.
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Lifetime.h"
 #include "engine/core/Transform.h"
-#include "engine/io/PlayerPrefs.h"
-#include "engine/render/Camera.h"
-#include "engine/resources/Resources.h"
 #include "game/special/LineConnection/LineMar.h"
-#include "game/special/SpecialLevelBase.h"
-#include "game/special/SpecialLevelManager.h"
-#include "game/tools/PointerTestSupport.h"
+#include "game/special/MiniGameTestSupport.h"
 
 namespace salon::testing {
 
-class LineBoardTest : public PointerTest {
+class LineBoardTest : public MiniGameTest {
 protected:
     static constexpr const char* kTemplate = "Prefab/SpecialLevel/LineConnection";
-
-    void SetUp() override {
-        PointerTest::SetUp();
-        camera = MakeMainCamera(6.0f);
-        camera->transform()->SetPosition({0.0f, 1.1f, -10.0f});
-        engine::GameObject* managerObject = engine::GameObject::Create("SpecialLevelManager");
-        manager = managerObject->AddComponent<SpecialLevelManager>();
-        SpecialLevelManager::instance = manager;
-    }
-    void TearDown() override {
-        SpecialLevelManager::instance = nullptr;
-        PointerTest::TearDown();
-    }
 
     // The template with stage `stage` stored, made and started; its end
     // signal is counted in `ends`.
     LineMar* OpenBoard(int stage) {
-        engine::PlayerPrefs::SetInt(LineMar::kLevelKey, stage);
-        auto prefab = engine::Resources::TryLoad<engine::GameObject>(kTemplate);
-        EXPECT_TRUE(prefab) << kTemplate;
-        if (!prefab) return nullptr;
-        level = engine::Instantiate(prefab.get());
-        Frames(1);
-        manager->GameOver = [this](bool finish) {
-            ++ends;
-            lastFinish = finish;
-        };
-        Frames(1);
+        if (!OpenLevel(kTemplate, LineMar::kLevelKey, stage)) return nullptr;
         board = level->GetComponent<LineMar>();
         EXPECT_NE(board, nullptr);
         return board;
@@ -64,10 +31,7 @@ protected:
         return t ? t->gameObject()->GetComponent<TargetBase>() : nullptr;
     }
 
-    engine::Vector2 ScreenOf(engine::Vector3 world) const {
-        const engine::Vector3 s = camera->WorldToScreenPoint(world);
-        return {s.x, s.y};
-    }
+    using MiniGameTest::ScreenOf;
     engine::Vector2 ScreenOf(const TargetBase* t) const { return ScreenOf(t->transform()->position()); }
 
     // Presses on `from` and drags to `to` as a player does: first to the gap
@@ -100,12 +64,7 @@ protected:
         return n;
     }
 
-    engine::Camera* camera = nullptr;
-    SpecialLevelManager* manager = nullptr;
-    engine::GameObject* level = nullptr;
     LineMar* board = nullptr;
-    int ends = 0;
-    bool lastFinish = false;
 };
 
 }  // namespace salon::testing

@@ -7,11 +7,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Lifetime.h"
 #include "engine/io/PlayerPrefs.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "game/meta/VibrationController.h"
 #include "game/special/PickOn/PickOnMangager.h"
@@ -19,9 +16,8 @@
 #include "game/special/PickOn/PickOnTaskBar.h"
 #include "game/special/PickOn/PickOnWrongTip.h"
 #include "game/special/SpecialLevelBase.h"
-#include "game/special/SpecialLevelManager.h"
 #include "game/special/SpecialUI.h"
-#include "game/tools/PointerTestSupport.h"
+#include "game/special/CanvasMiniGameTestSupport.h"
 
 namespace salon::testing {
 namespace {
@@ -30,38 +26,19 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 
-class PickOnTest : public PointerTest {
+class PickOnTest : public CanvasMiniGameTest {
 protected:
     void SetUp() override {
-        PointerTest::SetUp();
-        camera = MakeMainCamera(6.4f);
-        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-        manager = GameObject::Create("SpecialLevelManager")->AddComponent<SpecialLevelManager>();
-        SpecialLevelManager::instance = manager;
+        CanvasMiniGameTest::SetUp();
         GameObject* v = GameObject::Create("Vibration");
         VibrationController::instance = v->AddComponent<VibrationController>();
         Haptics::ResetCount();
-    }
-    void TearDown() override {
-        SpecialLevelManager::instance = nullptr;
-        SpecialUI::captureCanvases.clear();
-        PointerTest::TearDown();
     }
 
     // The template with layout `stage` stored as the next one; its end
     // signal is counted (and still reaches the level).
     PickOnMangager* Open(int stage) {
-        engine::PlayerPrefs::SetInt(PickOnMangager::kLevelKey, stage);
-        auto prefab = engine::Resources::TryLoad<GameObject>("Prefab/SpecialLevel/PickOn");
-        EXPECT_TRUE(prefab);
-        if (!prefab) return nullptr;
-        level = engine::Instantiate(prefab.get());
-        auto passOn = manager->GameOver;
-        manager->GameOver = [this, passOn](bool finish) {
-            ends.push_back(finish);
-            if (passOn) passOn(finish);
-        };
-        Frames(2);
+        if (!OpenRecordingFinishes("Prefab/SpecialLevel/PickOn", PickOnMangager::kLevelKey, stage)) return nullptr;
         return level->GetComponent<PickOnMangager>();
     }
 
@@ -84,11 +61,6 @@ protected:
             if (b->gameObject() != m->level()) items.push_back(b->gameObject());
         return items;
     }
-
-    engine::Camera* camera = nullptr;
-    SpecialLevelManager* manager = nullptr;
-    GameObject* level = nullptr;
-    std::vector<bool> ends;
 };
 
 // Every layout is won by tapping each of its items once; the level ends on
@@ -109,12 +81,12 @@ TEST_P(PickOnLayoutTest, TappingEveryItemFindsThemAllAndEndsOnTheLastArrival) {
     for (size_t i = 0; i < items.size(); ++i) {
         Tap(ScreenOf(items[i]));
         EXPECT_EQ(bar->flying(), 1) << "item " << i;
-        EXPECT_TRUE(ends.empty());
+        EXPECT_TRUE(finishes.empty());
         Frames(60);  // the copy flies for a second
         EXPECT_EQ(bar->flying(), 0);
         EXPECT_EQ(bar->taskCount, static_cast<int>(items.size() - i - 1));
     }
-    EXPECT_EQ(ends, std::vector<bool>{true});
+    EXPECT_EQ(finishes, std::vector<bool>{true});
     Frames(60);  // the last icon's bounce
     for (auto& [name, icon] : bar->TaskItems) {
         ASSERT_TRUE(icon) << name;
@@ -140,7 +112,7 @@ TEST_F(PickOnTest, TheSameItemTappedTwiceBeforeItArrivesCountsOnce) {
     Frames(60);
     EXPECT_EQ(bar->flying(), 0);
     EXPECT_EQ(bar->taskCount, before - 1);
-    EXPECT_TRUE(ends.empty());
+    EXPECT_TRUE(finishes.empty());
 }
 
 TEST_F(PickOnTest, ATapBesideTheItemsShowsTheTipAndTicksButCountsNothing) {
@@ -162,7 +134,7 @@ TEST_F(PickOnTest, ATapBesideTheItemsShowsTheTipAndTicksButCountsNothing) {
     EXPECT_EQ(m->pickOnTaskBar->flying(), 0);
     Frames(60);  // the tip's second runs out
     EXPECT_FALSE(tip->activeSelf());
-    EXPECT_TRUE(ends.empty());
+    EXPECT_TRUE(finishes.empty());
 }
 
 // The task bar as the design lays it out, on pictures made for the test.
