@@ -25,6 +25,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/RenderDevice.h"
+#include "bench/ShaverGrid.h"
 #include "engine/render/Texture2D.h"
 #include "game/tools/TextureProgress.h"
 
@@ -80,28 +81,14 @@ std::shared_ptr<Texture2D> Picture() {
     return t;
 }
 
-std::shared_ptr<Texture2D> RoundPattern(int d) {
-    auto t = std::make_shared<Texture2D>(d, d);
-    const float r = d / 2.0f;
-    for (int y = 0; y < d; ++y)
-        for (int x = 0; x < d; ++x) {
-            const float dx = x + 0.5f - r, dy = y + 0.5f - r;
-            t->SetPixel32(x, y, Color32(255, 255, 255, dx * dx + dy * dy <= r * r ? 255 : 0));
-        }
-    return t;
-}
-
 std::vector<Vector2> Footprint() {
     std::vector<Vector2> modelPos;
-    TextureProgress::BuildFootprint(modelPos, RoundPattern(kBrush).get(), 1.0f);
+    TextureProgress::BuildFootprint(modelPos, bench::RoundPattern(kBrush).get(), 1.0f);
     return modelPos;
 }
 
 // A finger moving over the picture in small steps.
-Vector2 TipAt(int i) {
-    const int margin = 40, span = kSize - 2 * margin;
-    return {static_cast<float>(margin + (i * 7) % span) + 0.5f, static_cast<float>(margin + (i * 3) % span) + 0.5f};
-}
+Vector2 TipAt(int i) { return bench::TipAt(i, kSize); }
 
 // A device to upload to, for the length of one benchmark.
 struct Device {
@@ -118,27 +105,16 @@ struct Device {
 
 // --- The grid as the game has it ------------------------------------------------
 
-struct GameShaver {
-    std::shared_ptr<Texture2D> main_tex = Picture();
-    PixelGrid allcolorOut;
-    std::vector<Vector2> modelPos = Footprint();
-    float AllFilling = 0, currentFilling = 0, CompleteSchedule = 0.6f;
-    bool isComplete = false;
-
-    GameShaver() { Renew(); }
+struct GameShaver : bench::ShaverGrid {
+    GameShaver() {
+        main_tex = Picture();
+        modelPos = Footprint();
+        Renew();
+    }
+    // The picture as it was, under a fresh grid.
     void Renew() {
         TextureProgress::Restore(allcolorOut, main_tex.get());
-        AllFilling = TextureProgress::BuildGrid(allcolorOut, main_tex, GridStart::KeepPicture, GridCount::EveryPixel);
-        currentFilling = 0;
-        isComplete = false;
-    }
-    void StampAt(Vector2 t) {
-        TextureProgress::Stamp(allcolorOut, main_tex.get(), modelPos, t, true, [this](PixelColor& r) {
-            if (TextureProgress::FadeOut(r, *main_tex)) currentFilling += 1;
-            if (!isComplete && TextureProgress::Reached(currentFilling, AllFilling,
-                                                        TextureProgress::ShaverTarget(CompleteSchedule)))
-                isComplete = true;
-        });
+        BuildGrid();
     }
 };
 

@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <vector>
 
+#include "bench/ShaverGrid.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -35,62 +35,28 @@ std::shared_ptr<Texture2D> Picture(int size) {
     return t;
 }
 
-// A round brush, `d` texels across (about 0.785 d^2 offsets).
-std::shared_ptr<Texture2D> RoundPattern(int d) {
-    auto t = std::make_shared<Texture2D>(d, d);
-    const float r = d / 2.0f;
-    for (int y = 0; y < d; ++y)
-        for (int x = 0; x < d; ++x) {
-            float dx = x + 0.5f - r, dy = y + 0.5f - r;
-            t->SetPixel32(x, y, Color32(255, 255, 255, dx * dx + dy * dy <= r * r ? 255 : 0));
-        }
-    return t;
-}
-
-// The shaver's stamp: fade, count, test after each changed texel.
-struct Shaver {
-    std::shared_ptr<Texture2D> main_tex;
-    PixelGrid allcolorOut;
-    std::vector<Vector2> modelPos;
-    float AllFilling = 0, currentFilling = 0, CompleteSchedule = 0.6f;
-    bool isComplete = false;
-
-    Shaver(int size, int brush) : main_tex(Picture(size)) {
-        AllFilling = TextureProgress::BuildGrid(allcolorOut, main_tex, GridStart::KeepPicture, GridCount::EveryPixel);
-        TextureProgress::BuildFootprint(modelPos, RoundPattern(brush).get(), 1.0f);
-    }
-    int StampAt(Vector2 t) {
-        return TextureProgress::Stamp(allcolorOut, main_tex.get(), modelPos, t, true, [this](PixelColor& r) {
-            if (TextureProgress::FadeOut(r, *main_tex)) currentFilling += 1;
-            if (!isComplete && TextureProgress::Reached(currentFilling, AllFilling,
-                                                        TextureProgress::ShaverTarget(CompleteSchedule)))
-                isComplete = true;
-        });
+// The shaver's stamp on a picture `size` texels wide with a round brush
+// `brush` texels across.
+struct Shaver : bench::ShaverGrid {
+    Shaver(int size, int brush) {
+        main_tex = Picture(size);
+        BuildGrid();
+        TextureProgress::BuildFootprint(modelPos, bench::RoundPattern(brush).get(), 1.0f);
     }
     // Brings the grid back when the brush has cleared everything it can.
-    void Renew() {
-        AllFilling = TextureProgress::BuildGrid(allcolorOut, main_tex, GridStart::KeepPicture, GridCount::EveryPixel);
-        currentFilling = 0;
-        isComplete = false;
-    }
+    void Renew() { BuildGrid(); }
 };
 
 // The tip's path comes back over itself; the grid is renewed (untimed)
 // before the brush has cleared it, so that a stamp works on live texels.
 constexpr int kRenewEvery = 400;
 
-// A tip moving over the picture in small steps, as a finger does.
-Vector2 TipAt(int i, int size) {
-    const int margin = 40, span = size - 2 * margin;
-    return {static_cast<float>(margin + (i * 7) % span) + 0.5f, static_cast<float>(margin + (i * 3) % span) + 0.5f};
-}
-
 void BM_Stamp512(benchmark::State& state) {
     Shaver s(512, static_cast<int>(state.range(0)));
     int i = 0;
     long long visited = 0;
     for (auto _ : state) {
-        visited += s.StampAt(TipAt(i++, 512));
+        visited += s.StampAt(bench::TipAt(i++, 512));
         if (i % kRenewEvery == 0) {
             state.PauseTiming();
             s.Renew();
@@ -107,7 +73,7 @@ BENCHMARK(BM_Stamp512)->Arg(16)->Arg(32)->Arg(64);
 // the stamps go.
 void BM_ProgressCount512(benchmark::State& state) {
     Shaver s(512, 32);
-    for (int i = 0; i < 200; ++i) s.StampAt(TipAt(i, 512));
+    for (int i = 0; i < 200; ++i) s.StampAt(bench::TipAt(i, 512));
     for (auto _ : state) {
         benchmark::DoNotOptimize(TextureProgress::Reached(s.currentFilling, s.AllFilling,
                                                           TextureProgress::ShaverTarget(s.CompleteSchedule)));
@@ -119,7 +85,7 @@ BENCHMARK(BM_ProgressCount512);
 // What the same answer costs when the filled records are counted again.
 void BM_ProgressRecount512(benchmark::State& state) {
     Shaver s(512, 32);
-    for (int i = 0; i < 200; ++i) s.StampAt(TipAt(i, 512));
+    for (int i = 0; i < 200; ++i) s.StampAt(bench::TipAt(i, 512));
     for (auto _ : state) {
         int filled = 0;
         for (const PixelColor& r : s.allcolorOut.cells()) filled += r.isFilling;
@@ -147,7 +113,7 @@ void BM_FrameOfStamps1024(benchmark::State& state) {
     int i = 0;
     long long renewUploads = 0;  // whole-picture uploads of the untimed renewals
     for (auto _ : state) {
-        const Vector2 p = TipAt(i++, 1024);
+        const Vector2 p = bench::TipAt(i++, 1024);
         // From texel to world: the book shows 1024 texels over 5.12 world units at its centre.
         tip->transform()->SetPosition({(p.x - 512.0f) / 200.0f, (p.y - 512.0f) / 200.0f, 0});
         const Vector2 t = TextureProgress::TexelUnderTool(camera, book, s.main_tex.get(), tip->transform()->position());
