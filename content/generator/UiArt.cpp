@@ -513,17 +513,38 @@ void Shape(cairo_t* cr, Rgba c) {
     cairo_new_path(cr);
 }
 
+constexpr int kSceneW = 640, kSceneH = 400;
+
+// A closed three-cornered path: roofs, mountains, light beams, a bottle.
+void Triangle(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    cairo_line_to(cr, x2, y2);
+    cairo_close_path(cr);
+}
+
+// An outlined flat rectangle: walls, windows, pictures, stalls.
+void Block(cairo_t* cr, double x, double y, double w, double h, Rgba c) {
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    Shape(cr, c);
+}
+
+// The floor of a scene: a flat band from `top` down to the bottom edge.
+void Floor(cairo_t* cr, double top, uint32_t color) {
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, top, kSceneW, kSceneH - top);
+    FillFlat(cr, Hex(color));
+}
+
 void Scene(cairo_t* cr, const std::string& a) {
-    const int W = 640, H = 400;
+    const int W = kSceneW, H = kSceneH;
     Random rnd(a.size() * 7 + 1);
     if (a == "Nightclub") {
         Sky(cr, 0x2A1A4A, 0x5A2A7A, W, H);
         for (int i = 0; i < 5; ++i) {
-            cairo_new_path(cr);
-            cairo_move_to(cr, 320, 60);
-            cairo_line_to(cr, 40 + i * 140 - 40, H);
-            cairo_line_to(cr, 40 + i * 140 + 40, H);
-            cairo_close_path(cr);
+            Triangle(cr, 320, 60, 40 + i * 140 - 40, H, 40 + i * 140 + 40, H);
             static const uint32_t c[] = {0xFF6FD8, 0x6FD8FF, 0xFFE26F, 0x8AFF8A, 0xFF8A6F};
             FillFlat(cr, Hex(c[i], 0.25));
         }
@@ -535,16 +556,12 @@ void Scene(cairo_t* cr, const std::string& a) {
             cairo_rectangle(cr, 290 + (i % 5) * 12, 44 + (i / 5) * 12, 9, 9);
             FillFlat(cr, Hex(i % 2 ? 0xFFFFFF : 0xA8B0C8));
         }
-        cairo_new_path(cr);
-        cairo_rectangle(cr, 0, 320, W, 80);
-        FillFlat(cr, Hex(0x1A1030));
+        Floor(cr, 320, 0x1A1030);
         for (int i = 0; i < 40; ++i)
             Sparkle(cr, rnd.Range(0, W), rnd.Range(0, 300), rnd.Range(3, 7), Hex(0xFFFFFF, 0.8));
     } else if (a == "Restaurant") {
         Sky(cr, 0xF8D8B8, 0xE8B890, W, H);
-        cairo_new_path(cr);
-        cairo_rectangle(cr, 80, 40, 200, 160);
-        Shape(cr, Hex(0x2A3A6A));
+        Block(cr, 80, 40, 200, 160, Hex(0x2A3A6A));
         Ellipse(cr, 230, 80, 20, 20);
         FillFlat(cr, Hex(0xFFF2C0));
         cairo_new_path(cr);
@@ -560,11 +577,7 @@ void Scene(cairo_t* cr, const std::string& a) {
         cairo_new_path(cr);
         Ellipse(cr, 460, 320, 60, 18);
         Shape(cr, Hex(0xF0F0F0));
-        cairo_new_path(cr);
-        cairo_move_to(cr, 540, 200);
-        cairo_line_to(cr, 570, 310);
-        cairo_line_to(cr, 510, 310);
-        cairo_close_path(cr);
+        Triangle(cr, 540, 200, 570, 310, 510, 310);
         Shape(cr, Hex(0xB83A5A, 0.85));
     } else if (a == "Resort") {
         Sky(cr, 0x7FD0F5, 0xD6F2FF, W, H);
@@ -596,12 +609,8 @@ void Scene(cairo_t* cr, const std::string& a) {
     } else if (a == "SnowMountain") {
         Sky(cr, 0xA8C8F0, 0xEAF2FF, W, H);
         for (int i = 0; i < 3; ++i) {
-            cairo_new_path(cr);
             double x = 100 + i * 220;
-            cairo_move_to(cr, x - 200, H);
-            cairo_line_to(cr, x, 90 + i * 30);
-            cairo_line_to(cr, x + 200, H);
-            cairo_close_path(cr);
+            Triangle(cr, x - 200, H, x, 90 + i * 30, x + 200, H);
             Shape(cr, Hex(i == 1 ? 0x7A8AB8 : 0x8A9AC8));
             cairo_new_path(cr);
             cairo_move_to(cr, x - 60, 90 + i * 30 + 70);
@@ -619,18 +628,10 @@ void Scene(cairo_t* cr, const std::string& a) {
         }
     } else if (a == "templeFair") {
         Sky(cr, 0xFFB070, 0xFFE0B0, W, H);
-        cairo_new_path(cr);
-        cairo_move_to(cr, 140, 150);
-        cairo_line_to(cr, 320, 70);
-        cairo_line_to(cr, 500, 150);
-        cairo_close_path(cr);
+        Triangle(cr, 140, 150, 320, 70, 500, 150);
         Shape(cr, Hex(0xB83A2A));
-        cairo_new_path(cr);
-        cairo_rectangle(cr, 180, 150, 280, 170);
-        Shape(cr, Hex(0xE85A3A));
-        cairo_new_path(cr);
-        cairo_rectangle(cr, 290, 220, 60, 100);
-        Shape(cr, Hex(0x7A2A1A));
+        Block(cr, 180, 150, 280, 170, Hex(0xE85A3A));
+        Block(cr, 290, 220, 60, 100, Hex(0x7A2A1A));
         for (int i = 0; i < 6; ++i) {
             double x = 40 + i * 112;
             cairo_new_path(cr);
@@ -638,9 +639,7 @@ void Scene(cairo_t* cr, const std::string& a) {
             Shape(cr, Hex(0xE8303A));
             Glow(cr, x, 60 + (i % 2) * 20, 14, 18, Hex(0xFFE070, 0.7));
         }
-        cairo_new_path(cr);
-        cairo_rectangle(cr, 0, 320, W, 80);
-        FillFlat(cr, Hex(0xC89060));
+        Floor(cr, 320, 0xC89060);
     } else if (a == "Market") {
         Sky(cr, 0x9ED8F5, 0xFFF6E0, W, H);
         for (int i = 0; i < 3; ++i) {
@@ -650,9 +649,7 @@ void Scene(cairo_t* cr, const std::string& a) {
                 cairo_rectangle(cr, x + s * 36, 120, 36, 50);
                 FillFlat(cr, Hex(s % 2 ? 0xFFFFFF : (i == 1 ? 0x5ACB7A : 0xFF6F6F)));
             }
-            cairo_new_path(cr);
-            cairo_rectangle(cr, x, 170, 180, 120);
-            Shape(cr, Hex(0xC8905A));
+            Block(cr, x, 170, 180, 120, Hex(0xC8905A));
             for (int k = 0; k < 6; ++k) {
                 cairo_new_path(cr);
                 Ellipse(cr, x + 24 + (k % 3) * 66, 200 + (k / 3) * 50, 20, 18);
@@ -660,9 +657,7 @@ void Scene(cairo_t* cr, const std::string& a) {
                 Shape(cr, Hex(fruit[(k + i) % 3]));
             }
         }
-        cairo_new_path(cr);
-        cairo_rectangle(cr, 0, 300, W, 100);
-        FillFlat(cr, Hex(0xD8C8A8));
+        Floor(cr, 300, 0xD8C8A8);
     } else if (a == "prom") {
         Sky(cr, 0x4A2A6A, 0xB86AA8, W, H);
         cairo_new_path(cr);
@@ -680,9 +675,7 @@ void Scene(cairo_t* cr, const std::string& a) {
             FillFlat(cr, Hex(0xFFFFFF, 0.9));
         }
         Glow(cr, 320, 80, 120, 60, Hex(0xFFE9A0, 0.35));
-        cairo_new_path(cr);
-        cairo_rectangle(cr, 0, 300, W, 100);
-        FillFlat(cr, Hex(0x6A3A5A));
+        Floor(cr, 300, 0x6A3A5A);
         for (int i = 0; i < 8; ++i) {
             cairo_new_path(cr);
             cairo_rectangle(cr, i * 80, 300, 40, 100);
@@ -691,14 +684,8 @@ void Scene(cairo_t* cr, const std::string& a) {
         for (int i = 0; i < 30; ++i) Sparkle(cr, rnd.Range(0, W), rnd.Range(0, 290), rnd.Range(3, 7), Hex(0xFFE9A0, 0.9));
     } else if (a == "School") {
         Sky(cr, 0x9ED8F5, 0xE6F6FF, W, H);
-        cairo_new_path(cr);
-        cairo_rectangle(cr, 140, 110, 360, 210);
-        Shape(cr, Hex(0xF5D8B0));
-        cairo_new_path(cr);
-        cairo_move_to(cr, 120, 110);
-        cairo_line_to(cr, 320, 40);
-        cairo_line_to(cr, 520, 110);
-        cairo_close_path(cr);
+        Block(cr, 140, 110, 360, 210, Hex(0xF5D8B0));
+        Triangle(cr, 120, 110, 320, 40, 520, 110);
         Shape(cr, Hex(0xD85A4A));
         cairo_new_path(cr);
         Ellipse(cr, 320, 150, 26, 26);
@@ -709,13 +696,9 @@ void Scene(cairo_t* cr, const std::string& a) {
         cairo_line_to(cr, 332, 156);
         Stroke(cr, Hex(0x3A3A3A), 3);
         for (int i = 0; i < 4; ++i) {
-            cairo_new_path(cr);
-            cairo_rectangle(cr, 170 + i * 84, 200, 50, 50);
-            Shape(cr, Hex(0x9ED8F5));
+            Block(cr, 170 + i * 84, 200, 50, 50, Hex(0x9ED8F5));
         }
-        cairo_new_path(cr);
-        cairo_rectangle(cr, 0, 320, W, 80);
-        FillFlat(cr, Hex(0x8ACB6A));
+        Floor(cr, 320, 0x8ACB6A);
     } else if (a == "CarRace") {
         Sky(cr, 0x7FC8F5, 0xDDF2FF, W, H);
         cairo_new_path(cr);
@@ -749,9 +732,7 @@ void Scene(cairo_t* cr, const std::string& a) {
         Stroke(cr, Hex(0x8A8A8A), 5);
     } else if (a == "Home") {
         Sky(cr, 0xFFE6D0, 0xFFD0C0, W, H);
-        cairo_new_path(cr);
-        cairo_rectangle(cr, 390, 50, 180, 150);
-        Shape(cr, Hex(0x9ED8F5));
+        Block(cr, 390, 50, 180, 150, Hex(0x9ED8F5));
         cairo_move_to(cr, 480, 50);
         cairo_line_to(cr, 480, 200);
         cairo_move_to(cr, 390, 125);
@@ -762,9 +743,7 @@ void Scene(cairo_t* cr, const std::string& a) {
         Shape(cr, Hex(0xF28AA0));
         RoundRect(cr, 80, 170, 260, 70, 30);
         Shape(cr, Hex(0xF5A0B4));
-        cairo_new_path(cr);
-        cairo_rectangle(cr, 0, 330, W, 70);
-        FillFlat(cr, Hex(0xC8906A));
+        Floor(cr, 330, 0xC8906A);
         cairo_new_path(cr);
         Heart(cr, 210, 120, 26);
         Shape(cr, Hex(0xFF6F9A));
