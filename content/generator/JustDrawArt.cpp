@@ -165,9 +165,14 @@ void WriteDrawing(const Output& out, int number, const Drawing& d) {
     RenderCanvas(out, folder + "Base", kW, kH, d.base);
     Json children = Json::array();
     Json lines = Json::array(), tips = Json::array(), shows = Json::array();
-    children.push_back(Obj("Base", Json::array({RectAt(0.5, 0.5, 0, 0, kW, kH), Picture(folder + "Base")}),
-                           Json::array(), false));
-    shows.push_back(Ref("Base", "Image"));
+    // Every picture is a hidden layer over the whole canvas, which the game
+    // shows through its list of references.
+    auto layer = [&](const std::string& name, Json picture, const char* component, Json& refs) {
+        children.push_back(
+            Obj(name, Json::array({RectAt(0.5, 0.5, 0, 0, kW, kH), std::move(picture)}), Json::array(), false));
+        refs.push_back(Ref(name, component));
+    };
+    layer("Base", Picture(folder + "Base"), "Image", shows);
     for (size_t i = 0; i < d.lines.size(); ++i) {
         const Line& line = d.lines[i];
         const std::string n = std::to_string(i + 1);
@@ -194,21 +199,15 @@ void WriteDrawing(const Output& out, int number, const Drawing& d) {
             Stroke(cr, d.ink, 14);
             Stroke(cr, Shade(d.ink, 0.45), 4);
         });
-        children.push_back(Obj("Show" + n, Json::array({RectAt(0.5, 0.5, 0, 0, kW, kH), Picture(folder + "Show" + n)}),
-                               Json::array(), false));
-        shows.push_back(Ref("Show" + n, "Image"));
+        layer("Show" + n, Picture(folder + "Show" + n), "Image", shows);
     }
-    for (size_t i = 0; i < d.lines.size(); ++i) {
-        const std::string n = std::to_string(i + 1);
-        children.push_back(Obj("Tip" + n, Json::array({RectAt(0.5, 0.5, 0, 0, kW, kH), Raw(folder + "Tip" + n)}),
-                               Json::array(), false));
-        tips.push_back(Ref("Tip" + n, "RawImage"));
+    for (size_t i = 1; i <= d.lines.size(); ++i) {
+        const std::string tip = "Tip" + std::to_string(i);
+        layer(tip, Raw(folder + tip), "RawImage", tips);
     }
-    for (size_t i = 0; i < d.lines.size(); ++i) {
-        const std::string n = std::to_string(i + 1);
-        children.push_back(Obj("Line" + n, Json::array({RectAt(0.5, 0.5, 0, 0, kW, kH), Raw(folder + "Line" + n)}),
-                               Json::array(), false));
-        lines.push_back(Ref("Line" + n, "RawImage"));
+    for (size_t i = 1; i <= d.lines.size(); ++i) {
+        const std::string line = "Line" + std::to_string(i);
+        layer(line, Raw(folder + line), "RawImage", lines);
     }
     Json root = Obj("JustDrawLevel" + std::to_string(number),
                     Json::array({RectAt(0.5, 0.5, 0, 0, kW, kH),

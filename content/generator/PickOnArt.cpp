@@ -228,17 +228,19 @@ void SceneFrame(cairo_t* cr) {
     Stroke(cr, Hex(0xE39AB5), 8);
     cairo_new_path(cr);
 }
-void ClipScene(cairo_t* cr) {
+// Clips to the scene's rounded frame and paints the wall behind it all, from
+// `top` at the top edge to `bottom` at y1.
+void Backdrop(cairo_t* cr, Rgba top, double y1, Rgba bottom) {
     cairo_new_path(cr);
     RoundRect(cr, 4, 4, kSceneW - 8, kSceneH - 8, 36);
     cairo_clip(cr);
+    cairo_rectangle(cr, 0, 0, kSceneW, kSceneH);
+    FillVertical(cr, 0, top, y1, bottom);
+    cairo_new_path(cr);
 }
 
 void DrawVanity(cairo_t* cr) {
-    ClipScene(cr);
-    cairo_rectangle(cr, 0, 0, kSceneW, kSceneH);
-    FillVertical(cr, 0, Hex(0xFFE4EE), kSceneH, Hex(0xFBD0E0));
-    cairo_new_path(cr);
+    Backdrop(cr, Hex(0xFFE4EE), kSceneH, Hex(0xFBD0E0));
     for (int x = 0; x < kSceneW; x += 54) {
         cairo_rectangle(cr, x, 0, 22, 470);
         FillFlat(cr, Hex(0xFFFFFF, 0.35));
@@ -278,10 +280,7 @@ void DrawVanity(cairo_t* cr) {
 }
 
 void DrawBathroom(cairo_t* cr) {
-    ClipScene(cr);
-    cairo_rectangle(cr, 0, 0, kSceneW, kSceneH);
-    FillVertical(cr, 0, Hex(0xE2F4FB), kSceneH, Hex(0xCDEAF6));
-    cairo_new_path(cr);
+    Backdrop(cr, Hex(0xE2F4FB), kSceneH, Hex(0xCDEAF6));
     for (int x = 0; x <= kSceneW; x += 72) {
         cairo_rectangle(cr, x - 1.5, 0, 3, 520);
         FillFlat(cr, Hex(0xB6DCEB));
@@ -315,10 +314,7 @@ void DrawBathroom(cairo_t* cr) {
 }
 
 void DrawGarden(cairo_t* cr) {
-    ClipScene(cr);
-    cairo_rectangle(cr, 0, 0, kSceneW, kSceneH);
-    FillVertical(cr, 0, Hex(0xCDEBFF), 420, Hex(0xF4FBFF));
-    cairo_new_path(cr);
+    Backdrop(cr, Hex(0xCDEBFF), 420, Hex(0xF4FBFF));
     Disc(cr, 540, 90, 44, Hex(0xFFE27A));
     for (auto [x, y] : {std::pair{120.0, 100.0}, {300.0, 70.0}}) {
         cairo_new_path(cr);
