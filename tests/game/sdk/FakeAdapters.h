@@ -2,6 +2,7 @@
 // Ad adapters that only record what the facade asks of them, registered
 // under the class names of two made-up ad packages ("Admob", "Pangle").
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -22,18 +23,25 @@ inline int CountOf(const std::string& call) {
     return n;
 }
 
-template <int Tag>
-class FakeAdapterBase : public engine::Component {
+// What every fake ad adapter keeps: its unit info and the listeners of its
+// `Event`s. `Tag` tells apart fakes of one kind registered for two packages.
+template <int Tag, class Ads, class Event>
+class FakeAds : public engine::Component, public Ads {
+public:
+    const salon::SDKUnitInfo& sdkInfo() const override { return info_; }
+    void SetSdkInfo(salon::SDKUnitInfo info) override { info_ = std::move(info); }
+    salon::ListenerHandle AddListener(typename Ads::EventListener l) override { return events.Add(std::move(l)); }
+    void RemoveListener(salon::ListenerHandle h) override { events.Remove(h); }
+    salon::Multicast<Event, bool> events;
+
 protected:
     void Note(const std::string& call) { Calls().push_back(gameObject()->name + "." + call); }
     salon::SDKUnitInfo info_;
 };
 
 template <int Tag>
-class FakeBanner : public FakeAdapterBase<Tag>, public salon::IBannerAdsManager {
+class FakeBanner : public FakeAds<Tag, salon::IBannerAdsManager, salon::BannerEventType> {
 public:
-    const salon::SDKUnitInfo& sdkInfo() const override { return this->info_; }
-    void SetSdkInfo(salon::SDKUnitInfo info) override { this->info_ = std::move(info); }
     void Initial(salon::SDKUnitInfo info, int position) override {
         this->info_ = std::move(info);
         this->Note("Initial" + std::to_string(position));
@@ -42,55 +50,40 @@ public:
     void HideBanner() override { this->Note("HideBanner"); }
     bool BannerIsShowing() override { return false; }
     bool BannerIsAvaliable() override { return true; }
-    salon::ListenerHandle AddListener(EventListener l) override { return events.Add(std::move(l)); }
-    void RemoveListener(salon::ListenerHandle h) override { events.Remove(h); }
-    salon::Multicast<salon::BannerEventType, bool> events;
 };
 
-template <int Tag>
-class FakeInter : public FakeAdapterBase<Tag>, public salon::IInterAdsManager {
+// A full-screen ad (interstitial or video): always there, and every play
+// is noted and finishes at once.
+template <int Tag, class Ads, class Event>
+class FakeFullScreenAds : public FakeAds<Tag, Ads, Event> {
 public:
-    const salon::SDKUnitInfo& sdkInfo() const override { return this->info_; }
-    void SetSdkInfo(salon::SDKUnitInfo info) override { this->info_ = std::move(info); }
     void Initial(salon::SDKUnitInfo info) override {
         this->info_ = std::move(info);
         this->Note("Initial");
     }
-    void PlayInter(salon::BoolCallback cb) override {
-        this->Note("PlayInter");
+
+protected:
+    // Noted as `call`, or as "<call>:<args>" when the game passes some.
+    void Play(const std::string& call, const salon::BoolCallback& cb) {
+        this->Note(call);
         if (cb) cb(true);
     }
-    void PlayInter(salon::BoolCallback cb, std::string args) override {
-        this->Note("PlayInter:" + args);
-        if (cb) cb(true);
-    }
+};
+
+template <int Tag>
+class FakeInter : public FakeFullScreenAds<Tag, salon::IInterAdsManager, salon::InterEventType> {
+public:
+    void PlayInter(salon::BoolCallback cb) override { this->Play("PlayInter", cb); }
+    void PlayInter(salon::BoolCallback cb, std::string args) override { this->Play("PlayInter:" + args, cb); }
     bool InterIsAvaliable() override { return true; }
-    salon::ListenerHandle AddListener(EventListener l) override { return events.Add(std::move(l)); }
-    void RemoveListener(salon::ListenerHandle h) override { events.Remove(h); }
-    salon::Multicast<salon::InterEventType, bool> events;
 };
 
 template <int Tag>
-class FakeVideo : public FakeAdapterBase<Tag>, public salon::IVideoAdsManager {
+class FakeVideo : public FakeFullScreenAds<Tag, salon::IVideoAdsManager, salon::VideoEventType> {
 public:
-    const salon::SDKUnitInfo& sdkInfo() const override { return this->info_; }
-    void SetSdkInfo(salon::SDKUnitInfo info) override { this->info_ = std::move(info); }
-    void Initial(salon::SDKUnitInfo info) override {
-        this->info_ = std::move(info);
-        this->Note("Initial");
-    }
-    void PlayVideo(salon::BoolCallback cb) override {
-        this->Note("PlayVideo");
-        if (cb) cb(true);
-    }
-    void PlayVideo(salon::BoolCallback cb, std::string args) override {
-        this->Note("PlayVideo:" + args);
-        if (cb) cb(true);
-    }
+    void PlayVideo(salon::BoolCallback cb) override { this->Play("PlayVideo", cb); }
+    void PlayVideo(salon::BoolCallback cb, std::string args) override { this->Play("PlayVideo:" + args, cb); }
     bool VideoIsAvaliable() override { return true; }
-    salon::ListenerHandle AddListener(EventListener l) override { return events.Add(std::move(l)); }
-    void RemoveListener(salon::ListenerHandle h) override { events.Remove(h); }
-    salon::Multicast<salon::VideoEventType, bool> events;
 };
 
 // A registered class that is no adapter at all.
