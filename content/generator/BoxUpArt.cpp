@@ -172,12 +172,8 @@ void DrawOpenBox(cairo_t* cr) {
     for (int side = 0; side < 2; ++side) {
         const double y0 = side == 0 ? -h / 2 - t : h / 2 + t;
         const double dir = side == 0 ? -1 : 1;
-        cairo_new_path(cr);
-        cairo_move_to(cr, -w / 2 - t + 6, y0);
-        cairo_line_to(cr, -w / 2 + 10, y0 + dir * 42);
-        cairo_line_to(cr, w / 2 - 10, y0 + dir * 42);
-        cairo_line_to(cr, w / 2 + t - 6, y0);
-        cairo_close_path(cr);
+        PolygonPath(cr, {{-w / 2 - t + 6, y0}, {-w / 2 + 10, y0 + dir * 42}, {w / 2 - 10, y0 + dir * 42},
+                         {w / 2 + t - 6, y0}});
         FillAndStroke(cr, Shade(card, 0.12), dark, 3);
     }
     cairo_new_path(cr);

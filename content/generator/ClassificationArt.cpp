@@ -65,12 +65,7 @@ void DrawArticle(cairo_t* cr, int kind) {
     const double c = 72;
     switch (kind) {
         case 0: {  // a cupcake
-            cairo_new_path(cr);
-            cairo_move_to(cr, 30, 74);
-            cairo_line_to(cr, 114, 74);
-            cairo_line_to(cr, 102, 128);
-            cairo_line_to(cr, 42, 128);
-            cairo_close_path(cr);
+            PolygonPath(cr, {{30, 74}, {114, 74}, {102, 128}, {42, 128}});
             FillAndStroke(cr, Hex(0xF4A7B9), Hex(0xB45A78), 4);
             cairo_new_path(cr);
             SmoothClosed(cr, {{24, 76}, {40, 40}, {72, 22}, {104, 40}, {120, 76}});
@@ -118,12 +113,7 @@ void DrawArticle(cairo_t* cr, int kind) {
                 Ellipse(cr, c + 30 * std::sin(a), 52 - 18 * std::cos(a), 13, 24);
                 FillAndStroke(cr, Hex(0x86CF86), Hex(0x3F8A4A), 3);
             }
-            cairo_new_path(cr);
-            cairo_move_to(cr, 38, 78);
-            cairo_line_to(cr, 106, 78);
-            cairo_line_to(cr, 96, 128);
-            cairo_line_to(cr, 48, 128);
-            cairo_close_path(cr);
+            PolygonPath(cr, {{38, 78}, {106, 78}, {96, 128}, {48, 128}});
             FillAndStroke(cr, Hex(0xE99A6B), Hex(0xA0553A), 4);
             break;
         }

@@ -207,15 +207,8 @@ void DrawPerfume(cairo_t* cr) {
 void DrawTiara(cairo_t* cr) {
     Card(cr, Hex(0xD8E6FF));
     const double c = kCard / 2.0;
-    cairo_new_path(cr);
-    cairo_move_to(cr, c - 190, c + 90);
-    cairo_line_to(cr, c - 170, c - 60);
-    cairo_line_to(cr, c - 95, c + 10);
-    cairo_line_to(cr, c, c - 130);
-    cairo_line_to(cr, c + 95, c + 10);
-    cairo_line_to(cr, c + 170, c - 60);
-    cairo_line_to(cr, c + 190, c + 90);
-    cairo_close_path(cr);
+    PolygonPath(cr, {{c - 190, c + 90}, {c - 170, c - 60}, {c - 95, c + 10}, {c, c - 130}, {c + 95, c + 10},
+                     {c + 170, c - 60}, {c + 190, c + 90}});
     FillVertical(cr, c - 130, Hex(0xFFE89A), c + 90, Hex(0xF0B43C));
     Stroke(cr, Hex(0xB07A1C), 7);
     cairo_new_path(cr);
@@ -263,12 +256,7 @@ void DrawCupcake(cairo_t* cr) {
     Card(cr, Hex(0xDFF5E8));
     const double c = kCard / 2.0;
     // Wrapper.
-    cairo_new_path(cr);
-    cairo_move_to(cr, c - 150, c + 10);
-    cairo_line_to(cr, c + 150, c + 10);
-    cairo_line_to(cr, c + 110, c + 190);
-    cairo_line_to(cr, c - 110, c + 190);
-    cairo_close_path(cr);
+    PolygonPath(cr, {{c - 150, c + 10}, {c + 150, c + 10}, {c + 110, c + 190}, {c - 110, c + 190}});
     FillVertical(cr, c + 10, Hex(0x9ADCF0), c + 190, Hex(0x5DB6D8));
     Stroke(cr, Hex(0x2F7FA0), 6);
     cairo_new_path(cr);

@@ -18,15 +18,7 @@ namespace {
 void Arrow(cairo_t* cr, int side, Rgba fill) {
     cairo_save(cr);
     cairo_scale(cr, side, 1);
-    cairo_new_path(cr);
-    cairo_move_to(cr, 30, -13);
-    cairo_line_to(cr, 88, -13);
-    cairo_line_to(cr, 88, -30);
-    cairo_line_to(cr, 128, 0);
-    cairo_line_to(cr, 88, 30);
-    cairo_line_to(cr, 88, 13);
-    cairo_line_to(cr, 30, 13);
-    cairo_close_path(cr);
+    PolygonPath(cr, {{30, -13}, {88, -13}, {88, -30}, {128, 0}, {88, 30}, {88, 13}, {30, 13}});
     cairo_restore(cr);
     Source(cr, fill);
     cairo_fill_preserve(cr);

@@ -234,11 +234,7 @@ void DrawHeadwear(cairo_t* cr, const FaceShape& s, Species sp, const std::string
                 cairo_line_to(cr, x + 36, y + 10);
                 cairo_close_path(cr);
                 Shiny(cr, Hex(0x5A4A58), y - 70, y + 10);
-                cairo_new_path(cr);
-                cairo_move_to(cr, x - 18, y + 2);
-                cairo_line_to(cr, x + side * 4, y - 44);
-                cairo_line_to(cr, x + 18, y + 2);
-                cairo_close_path(cr);
+                PolygonPath(cr, {{x - 18, y + 2}, {x + side * 4, y - 44}, {x + 18, y + 2}});
                 FillFlat(cr, Hex(0xFFB0C8));
             }
         }
@@ -478,12 +474,8 @@ void DrawClothes(cairo_t* cr, const std::string& k) {
     } else if (k == "HawaiianShirt" || k == "Blazer" || k == "Cardigan") {
         Rgba lapel = Shade(c, k == "Blazer" ? -0.25 : 0.25);
         for (int side : {-1, 1}) {
-            cairo_new_path(cr);
-            cairo_move_to(cr, side * st.half, 392);
-            cairo_line_to(cr, side * 4, 392 + st.depth);
-            cairo_line_to(cr, side * 40, 392 + st.depth - 10);
-            cairo_line_to(cr, side * (st.half + 50), 420);
-            cairo_close_path(cr);
+            PolygonPath(cr, {{side * st.half, 392}, {side * 4.0, 392 + st.depth}, {side * 40.0, 392 + st.depth - 10},
+                             {side * (st.half + 50), 420}});
             Shiny(cr, lapel, 392, 392 + st.depth, 2.4);
         }
         if (k == "Blazer") {

@@ -85,6 +85,15 @@ void SmoothOpen(cairo_t* cr, const std::vector<Pt>& pts, double tension, bool mo
     }
 }
 
+void PolygonPath(cairo_t* cr, std::initializer_list<Pt> corners) {
+    cairo_new_path(cr);
+    for (const Pt* p = corners.begin(); p != corners.end(); ++p) {
+        if (p == corners.begin()) cairo_move_to(cr, p->x, p->y);
+        else cairo_line_to(cr, p->x, p->y);
+    }
+    cairo_close_path(cr);
+}
+
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);

@@ -35,6 +35,8 @@ Pt Mirror(Pt p);  // about x = 0
 // Catmull-Rom splines through the points, as cubic Bezier segments.
 void SmoothClosed(cairo_t* cr, const std::vector<Pt>& pts, double tension = 1.0);
 void SmoothOpen(cairo_t* cr, const std::vector<Pt>& pts, double tension = 1.0, bool moveTo = true);
+// A new closed path through the corners in order.
+void PolygonPath(cairo_t* cr, std::initializer_list<Pt> corners);
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void Star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotation = 0);

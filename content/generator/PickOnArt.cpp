@@ -102,12 +102,7 @@ void DrawRing(cairo_t* cr) {
     Fill(cr, Hex(0xF2C94C));
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     Outline(cr, Hex(0xF2C94C), 3);
-    cairo_new_path(cr);
-    cairo_move_to(cr, 64, 24);
-    cairo_line_to(cr, 82, 40);
-    cairo_line_to(cr, 64, 56);
-    cairo_line_to(cr, 46, 40);
-    cairo_close_path(cr);
+    PolygonPath(cr, {{64, 24}, {82, 40}, {64, 56}, {46, 40}});
     Fill(cr, Hex(0x9FE6F5));
     Outline(cr, Hex(0x6EC6DA), 3);
     Sparkle(cr, 58, 36, 7, Hex(0xFFFFFF));

@@ -190,11 +190,7 @@ void KindIcons(const Output& out) {
         cairo_rotate(cr, 0.7);
         RoundRect(cr, -9, -34, 18, 56, 5);
         FillAndStroke(cr, Hex(0x8FD3FF), Hex(0x3A5A8A), 2);
-        cairo_new_path(cr);
-        cairo_move_to(cr, -9, 22);
-        cairo_line_to(cr, 0, 38);
-        cairo_line_to(cr, 9, 22);
-        cairo_close_path(cr);
+        PolygonPath(cr, {{-9, 22}, {0, 38}, {9, 22}});
         FillFlat(cr, Hex(0xFFD9C2));
     });
 }

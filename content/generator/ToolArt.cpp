@@ -99,12 +99,7 @@ void DrawPart(cairo_t* cr, const std::string& mode, const std::string& part, con
         Stars(cr, c, -25, -200, 25, -60);
     } else if (mode == "EyebrowTrimmingKnife") {
         Capsule(cr, 0, -40, -210, 16, c.main);
-        cairo_new_path(cr);
-        cairo_move_to(cr, -11, -42);
-        cairo_line_to(cr, 11, -42);
-        cairo_line_to(cr, 11, -6);
-        cairo_line_to(cr, -11, 0);
-        cairo_close_path(cr);
+        PolygonPath(cr, {{-11, -42}, {11, -42}, {11, -6}, {-11, 0}});
         Fill(cr, metal, -42, 0);
         cairo_move_to(cr, -11, 0);
         cairo_line_to(cr, 11, -6);
@@ -147,11 +142,7 @@ void DrawPart(cairo_t* cr, const std::string& mode, const std::string& part, con
         Stroke(cr, c.main, 9);
     } else if (mode == "SqueezeNeedle") {
         Capsule(cr, 0, -40, -220, 14, metal);
-        cairo_new_path(cr);
-        cairo_move_to(cr, -4, -44);
-        cairo_line_to(cr, 0, 0);
-        cairo_line_to(cr, 4, -44);
-        cairo_close_path(cr);
+        PolygonPath(cr, {{-4, -44}, {0, 0}, {4, -44}});
         Fill(cr, Shade(metal, 0.2), -44, 0, 1.6);
         Ellipse(cr, 0, -236, 16, 16);
         Stroke(cr, Shade(metal, -0.4), 8);
@@ -278,12 +269,7 @@ void DrawPart(cairo_t* cr, const std::string& mode, const std::string& part, con
             Sparkle(cr, 0, -20, 10, Hex(0xFFFFFF));
             Stars(cr, c, -14, -210, 14, -50);
         } else {
-            cairo_new_path(cr);
-            cairo_move_to(cr, -12, -20);
-            cairo_line_to(cr, -34, -220);
-            cairo_line_to(cr, 34, -220);
-            cairo_line_to(cr, 12, -20);
-            cairo_close_path(cr);
+            PolygonPath(cr, {{-12, -20}, {-34, -220}, {34, -220}, {12, -20}});
             Fill(cr, c.main, -220, -20);
             RoundRect(cr, -38, -236, 76, 20, 6);
             Fill(cr, metal, -236, -216, 2);

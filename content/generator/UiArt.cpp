@@ -200,13 +200,9 @@ void Coin(cairo_t* cr, double cx, double cy, double r) {
 void Medal(cairo_t* cr, double cx, double cy, double r, Rgba metal, int stars, bool crown) {
     // Ribbons.
     for (int side : {-1, 1}) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, cx + side * r * 0.2, cy + r * 0.5);
-        cairo_line_to(cr, cx + side * r * 0.7, cy + r * 1.5);
-        cairo_line_to(cr, cx + side * r * 0.35, cy + r * 1.35);
-        cairo_line_to(cr, cx + side * r * 0.2, cy + r * 1.6);
-        cairo_line_to(cr, cx - side * r * 0.1, cy + r * 0.6);
-        cairo_close_path(cr);
+        PolygonPath(cr, {{cx + side * r * 0.2, cy + r * 0.5}, {cx + side * r * 0.7, cy + r * 1.5},
+                         {cx + side * r * 0.35, cy + r * 1.35}, {cx + side * r * 0.2, cy + r * 1.6},
+                         {cx - side * r * 0.1, cy + r * 0.6}});
         FillAndStroke(cr, side < 0 ? Hex(0xFF6F9A) : Hex(0xE8507A), Hex(0xA83A5A), 3);
     }
     cairo_new_path(cr);
@@ -515,15 +511,6 @@ void Shape(cairo_t* cr, Rgba c) {
 
 constexpr int kSceneW = 640, kSceneH = 400;
 
-// A closed three-cornered path: roofs, mountains, light beams, a bottle.
-void Triangle(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-    cairo_line_to(cr, x2, y2);
-    cairo_close_path(cr);
-}
-
 // An outlined flat rectangle: walls, windows, pictures, stalls.
 void Block(cairo_t* cr, double x, double y, double w, double h, Rgba c) {
     cairo_new_path(cr);
@@ -544,7 +531,8 @@ void Scene(cairo_t* cr, const std::string& a) {
     if (a == "Nightclub") {
         Sky(cr, 0x2A1A4A, 0x5A2A7A, W, H);
         for (int i = 0; i < 5; ++i) {
-            Triangle(cr, 320, 60, 40 + i * 140 - 40, H, 40 + i * 140 + 40, H);
+            const double x = 40 + i * 140;
+            PolygonPath(cr, {{320, 60}, {x - 40, H}, {x + 40, H}});
             static const uint32_t c[] = {0xFF6FD8, 0x6FD8FF, 0xFFE26F, 0x8AFF8A, 0xFF8A6F};
             FillFlat(cr, Hex(c[i], 0.25));
         }
@@ -577,7 +565,7 @@ void Scene(cairo_t* cr, const std::string& a) {
         cairo_new_path(cr);
         Ellipse(cr, 460, 320, 60, 18);
         Shape(cr, Hex(0xF0F0F0));
-        Triangle(cr, 540, 200, 570, 310, 510, 310);
+        PolygonPath(cr, {{540, 200}, {570, 310}, {510, 310}});
         Shape(cr, Hex(0xB83A5A, 0.85));
     } else if (a == "Resort") {
         Sky(cr, 0x7FD0F5, 0xD6F2FF, W, H);
@@ -609,16 +597,12 @@ void Scene(cairo_t* cr, const std::string& a) {
     } else if (a == "SnowMountain") {
         Sky(cr, 0xA8C8F0, 0xEAF2FF, W, H);
         for (int i = 0; i < 3; ++i) {
-            double x = 100 + i * 220;
-            Triangle(cr, x - 200, H, x, 90 + i * 30, x + 200, H);
+            const double x = 100 + i * 220, peak = 90 + i * 30;
+            PolygonPath(cr, {{x - 200, H}, {x, peak}, {x + 200, H}});
             Shape(cr, Hex(i == 1 ? 0x7A8AB8 : 0x8A9AC8));
-            cairo_new_path(cr);
-            cairo_move_to(cr, x - 60, 90 + i * 30 + 70);
-            cairo_line_to(cr, x, 90 + i * 30);
-            cairo_line_to(cr, x + 60, 90 + i * 30 + 70);
-            cairo_line_to(cr, x + 20, 90 + i * 30 + 55);
-            cairo_line_to(cr, x - 20, 90 + i * 30 + 75);
-            cairo_close_path(cr);
+            // The snow cap, its lower edge zig-zagging.
+            PolygonPath(cr, {{x - 60, peak + 70}, {x, peak}, {x + 60, peak + 70}, {x + 20, peak + 55},
+                             {x - 20, peak + 75}});
             Shape(cr, Hex(0xFFFFFF));
         }
         for (int i = 0; i < 60; ++i) {
@@ -628,7 +612,7 @@ void Scene(cairo_t* cr, const std::string& a) {
         }
     } else if (a == "templeFair") {
         Sky(cr, 0xFFB070, 0xFFE0B0, W, H);
-        Triangle(cr, 140, 150, 320, 70, 500, 150);
+        PolygonPath(cr, {{140, 150}, {320, 70}, {500, 150}});
         Shape(cr, Hex(0xB83A2A));
         Block(cr, 180, 150, 280, 170, Hex(0xE85A3A));
         Block(cr, 290, 220, 60, 100, Hex(0x7A2A1A));
@@ -685,7 +669,7 @@ void Scene(cairo_t* cr, const std::string& a) {
     } else if (a == "School") {
         Sky(cr, 0x9ED8F5, 0xE6F6FF, W, H);
         Block(cr, 140, 110, 360, 210, Hex(0xF5D8B0));
-        Triangle(cr, 120, 110, 320, 40, 520, 110);
+        PolygonPath(cr, {{120, 110}, {320, 40}, {520, 110}});
         Shape(cr, Hex(0xD85A4A));
         cairo_new_path(cr);
         Ellipse(cr, 320, 150, 26, 26);
@@ -701,12 +685,7 @@ void Scene(cairo_t* cr, const std::string& a) {
         Floor(cr, 320, 0x8ACB6A);
     } else if (a == "CarRace") {
         Sky(cr, 0x7FC8F5, 0xDDF2FF, W, H);
-        cairo_new_path(cr);
-        cairo_move_to(cr, 0, 260);
-        cairo_line_to(cr, W, 230);
-        cairo_line_to(cr, W, H);
-        cairo_line_to(cr, 0, H);
-        cairo_close_path(cr);
+        PolygonPath(cr, {{0, 260}, {W, 230}, {W, H}, {0, H}});
         FillFlat(cr, Hex(0x5A5A6A));
         for (int i = 0; i < 8; ++i) {
             cairo_new_path(cr);
@@ -1098,12 +1077,7 @@ void SectionLook(cairo_t* cr, int section, int level) {
                     cairo_move_to(cr, 150, 90);
                     cairo_curve_to(cr, 150, 130, x, 110, x, 150);
                     Stroke(cr, Hex(0xC8A040), 4);
-                    cairo_new_path(cr);
-                    cairo_move_to(cr, x - 30, 200);
-                    cairo_line_to(cr, x - 16, 150);
-                    cairo_line_to(cr, x + 16, 150);
-                    cairo_line_to(cr, x + 30, 200);
-                    cairo_close_path(cr);
+                    PolygonPath(cr, {{x - 30, 200}, {x - 16, 150}, {x + 16, 150}, {x + 30, 200}});
                     Shape(cr, Hex(level == 3 ? 0xFFF6FF : 0xFFD6E4));
                     Glow(cr, x, 205, 40, 24, Hex(0xFFF2B0, 0.7));
                 }
@@ -1114,12 +1088,7 @@ void SectionLook(cairo_t* cr, int section, int level) {
         }
         default: {  // Plant
             static const uint32_t pot[] = {0xC8785A, 0xFFFFFF, 0x8EC9E8, 0xFFD45A};
-            cairo_new_path(cr);
-            cairo_move_to(cr, 90, 250);
-            cairo_line_to(cr, 210, 250);
-            cairo_line_to(cr, 190, 360);
-            cairo_line_to(cr, 110, 360);
-            cairo_close_path(cr);
+            PolygonPath(cr, {{90, 250}, {210, 250}, {190, 360}, {110, 360}});
             Shape(cr, Hex(pot[level]));
             int leaves = 3 + level * 2;
             for (int i = 0; i < leaves; ++i) {
@@ -1160,21 +1129,11 @@ void FloorCard(cairo_t* cr) {
     auto at = [&](double u, double v) { return Lerp(Lerp(farL, nearL, v), Lerp(farR, nearR, v), u); };
     for (int i = 0; i < rows; ++i)
         for (int j = 0; j < cols; ++j) {
-            const Pt q[4] = {at(static_cast<double>(j) / cols, depth(i)), at(static_cast<double>(j + 1) / cols, depth(i)),
-                             at(static_cast<double>(j + 1) / cols, depth(i + 1)),
-                             at(static_cast<double>(j) / cols, depth(i + 1))};
-            cairo_new_path(cr);
-            cairo_move_to(cr, q[0].x, q[0].y);
-            for (int k = 1; k < 4; ++k) cairo_line_to(cr, q[k].x, q[k].y);
-            cairo_close_path(cr);
+            const double u0 = static_cast<double>(j) / cols, u1 = static_cast<double>(j + 1) / cols;
+            PolygonPath(cr, {at(u0, depth(i)), at(u1, depth(i)), at(u1, depth(i + 1)), at(u0, depth(i + 1))});
             FillAndStroke(cr, (i + j) % 2 ? light : tile, WithAlpha(grout, 0.8), 2);
         }
-    cairo_new_path(cr);
-    cairo_move_to(cr, farL.x, farL.y);
-    cairo_line_to(cr, farR.x, farR.y);
-    cairo_line_to(cr, nearR.x, nearR.y);
-    cairo_line_to(cr, nearL.x, nearL.y);
-    cairo_close_path(cr);
+    PolygonPath(cr, {farL, farR, nearR, nearL});
     Stroke(cr, Shade(tile, -0.45), 3);
     cairo_new_path(cr);
     Sparkle(cr, 200, 150, 14, Hex(0xFFFFFF, 0.95));
