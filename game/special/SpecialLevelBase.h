@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
+#include "engine/core/Ref.h"
 
 namespace salon {
 
@@ -39,6 +40,18 @@ private:
     engine::IEnumerator EndRoutine(bool finish);
     bool finishing_ = false;
 };
+
+// Lets the skip button of `game`'s level end the current stage through the
+// game's own NextLevel (while the game lives), so its stage counter moves on.
+template <class Game>
+void SkipThroughNextLevel(Game& game) {
+    SpecialLevelBase* base = game.template GetComponent<SpecialLevelBase>();
+    if (!base) return;
+    engine::Ref<Game> self(&game);
+    base->SkipStage = [self] {
+        if (Game* g = self.get()) g->NextLevel();
+    };
+}
 
 void RegisterSpecialLevelBaseTypes();
 

@@ -45,12 +45,7 @@ void BookCaseManager::Start() {
         if (play) currentLevels = stage;
     }
     gameIsPlay = currentLevels.get() != nullptr;
-    if (auto* base = GetComponent<SpecialLevelBase>()) {
-        engine::Ref<BookCaseManager> self(this);
-        base->SkipStage = [self] {
-            if (self) self->NextLevel();
-        };
-    }
+    SkipThroughNextLevel(*this);
 }
 
 Vector3 BookCaseManager::PointerWorld() {

@@ -38,12 +38,7 @@ void ClassificationManager::Start() {
         if (play) currentClassLevel = stage;
     }
     gameIsPlay = currentClassLevel.get() != nullptr;
-    if (auto* base = GetComponent<SpecialLevelBase>()) {
-        engine::Ref<ClassificationManager> self(this);
-        base->SkipStage = [self] {
-            if (self) self->NextLevel();
-        };
-    }
+    SkipThroughNextLevel(*this);
 }
 
 void ClassificationManager::Update() {

@@ -27,13 +27,7 @@ void EraseManager::Awake() {
     OpenStage();
     if (mainRawimage) mainRawimage->SetActive(true);
     SetUpTrail();
-    // The skip video ends this stage through NextLevel, so the counter moves on.
-    if (auto* base = GetComponent<SpecialLevelBase>()) {
-        engine::Ref<EraseManager> self(this);
-        base->SkipStage = [self] {
-            if (EraseManager* m = self.get()) m->NextLevel();
-        };
-    }
+    SkipThroughNextLevel(*this);
     awoken_ = true;
 }
 

@@ -36,12 +36,7 @@ void LineMar::Awake() {
     // without one gets it from the board.
     if (!engine::FindObjectOfType<InputListener>()) gameObject()->AddComponent<InputListener>();
     SelectLevel();
-    if (SpecialLevelBase* base = GetComponent<SpecialLevelBase>()) {
-        engine::Ref<LineMar> self(this);
-        base->SkipStage = [self] {
-            if (LineMar* me = self.get()) me->NextLevel();
-        };
-    }
+    SkipThroughNextLevel(*this);
 }
 
 void LineMar::OnEnable() {
