@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/meta/VibrationController.h"
 #include "game/tools/FaceLift.h"
-#include "game/tools/ToolTestSupport.h"
+#include "game/tools/GameToolTestSupport.h"
 #include "game/tools/UniversalScript.h"
 
 namespace salon::testing {
@@ -25,22 +25,14 @@ using engine::Transform;
 using engine::Vector2;
 using engine::Vector3;
 
-class FaceLiftTest : public ToolTest {
+class FaceLiftTest : public GameToolTest<FaceLift> {
 protected:
     void SetUp() override {
-        ToolTest::SetUp();
+        GameToolTest::SetUp();
         RegisterFaceLiftTypes();
         MakeVibration();
     }
 
-    void UseFace(FaceType type) { ASSERT_NE(UseGameFace(type), nullptr); }
-    // The tool of that kind from its template, set up as the level sets it up.
-    FaceLift* MakeKind(ToolMode mode, int toolId = 0, bool endToNext = true, bool sameTypeEnd = false) {
-        return MakeFromTemplate<FaceLift>(mode, toolId, endToNext, sameTypeEnd);
-    }
-    void ShowTool(ToolManager* tool) { ShowAndSettle(tool); }
-    // Drags the tool toward `world` until it is there or it snaps on.
-    void DragTo(ToolManager* tool, Vector3 world, int maxSteps = 400) { DragToolTo(tool, world, 0.02f, 20.0f, maxSteps); }
     // Works the tool on its spot (rubbing for the clip, holding for the
     // others) until it has ended; whether it did.
     bool WorkUntilEnd(FaceLift* tool, int maxFrames = 600) {

@@ -14,7 +14,7 @@
 #include "game/meta/VibrationController.h"
 #include "game/tools/SqueezeNeedle.h"
 #include "game/tools/ToolProps.h"
-#include "game/tools/ToolTestSupport.h"
+#include "game/tools/GameToolTestSupport.h"
 
 namespace salon::testing {
 namespace {
@@ -24,31 +24,25 @@ using engine::Transform;
 using engine::Vector2;
 using engine::Vector3;
 
-class SqueezeNeedleTest : public ToolTest {
+class SqueezeNeedleTest : public GameToolTest<SqueezeNeedle> {
 protected:
     void SetUp() override {
-        ToolTest::SetUp();
+        GameToolTest::SetUp();
         RegisterSqueezeNeedleTypes();
         MakeVibration();
         sounds = MakeSounds();
         sounds->AcneSquirting = engine::AudioClip::Silence("AcneSquirting", 0.1f);
     }
 
-    void UseFace(FaceType type) { ASSERT_NE(UseGameFace(type), nullptr); }
-    // The needle made from its template on the face's anchor, set up as the
-    // level sets up its tools; hidden until ShowTool.
+    // The needle made from its template on the face's anchor.
     SqueezeNeedle* MakeNeedle(bool endToNext = true, bool sameTypeEnd = false) {
-        return MakeFromTemplate<SqueezeNeedle>(ToolMode::SqueezeNeedle, 0, endToNext, sameTypeEnd);
+        return MakeKind(ToolMode::SqueezeNeedle, 0, endToNext, sameTypeEnd);
     }
-    void ShowTool(ToolManager* tool) { ShowAndSettle(tool); }
-    // Drags the tool toward `world` until it is there or a spot takes it.
-    void DragTo(ToolManager* tool, Vector3 world, int maxSteps = 400) { DragToolTo(tool, world, 0.02f, 20.0f, maxSteps); }
     // Drags onto the spot and waits for the finder to take it.
     void TakeSpot(SqueezeNeedle* tool, const AcneMarks* spot) {
         DragTo(tool, spot->_tran->transform()->position());
         for (int i = 0; i < 10 && !tool->isDrag; ++i) Hold(1);
     }
-    void Lift() { LiftFinger(); }
 
     // Pricks a spot: the needle heads for the first one not yet pricked,
     // snaps onto the first it meets and its animation runs out.

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/LevelManager.h"
 #include "game/meta/VibrationController.h"
-#include "game/tools/ToolTestSupport.h"
+#include "game/tools/GameToolTestSupport.h"
 #include "game/tools/Tweezers.h"
 
 namespace salon::testing {
@@ -21,23 +21,13 @@ using engine::Transform;
 using engine::Vector2;
 using engine::Vector3;
 
-class TweezersTest : public ToolTest {
+class TweezersTest : public GameToolTest<tweezers> {
 protected:
     void SetUp() override {
-        ToolTest::SetUp();
+        GameToolTest::SetUp();
         RegisterTweezersTypes();
         MakeVibration();
     }
-
-    void UseFace(FaceType type) { ASSERT_NE(UseGameFace(type), nullptr); }
-    // The tool of that kind from its template, set up as the level sets it up.
-    tweezers* MakeKind(ToolMode mode, int toolId = 0, bool endToNext = true, bool sameTypeEnd = false) {
-        return MakeFromTemplate<tweezers>(mode, toolId, endToNext, sameTypeEnd);
-    }
-    void ShowTool(ToolManager* tool) { ShowAndSettle(tool); }
-    // Drags the tool toward `world` until it is there or a target takes it.
-    void DragTo(ToolManager* tool, Vector3 world, int maxSteps = 400) { DragToolTo(tool, world, 0.02f, 20.0f, maxSteps); }
-    void Lift() { LiftFinger(); }
 
     // A small face: two nose hairs near the tool's anchor at the origin, the
     // first of the list nearer than the second.
