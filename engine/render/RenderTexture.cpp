@@ -27,18 +27,9 @@ SDL_Texture* RenderTexture::GetNativeTexture() {
         ApplySampling();
         return live;
     }
+    SDL_Texture* texture = MakeNative(SDL_TEXTUREACCESS_TARGET, "RenderTexture", "target");
+    if (!texture) return nullptr;
     RenderDevice* device = RenderDevice::Current();
-    if (!device || width_ == 0 || height_ == 0) return nullptr;
-    SDL_Texture* texture =
-        SDL_CreateTexture(device->renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width_, height_);
-    if (!texture) {
-        Debug::LogError("RenderTexture: cannot make a " + std::to_string(width_) + "x" + std::to_string(height_) +
-                        " target: " + SDL_GetError());
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    AdoptNative(texture);
-    ApplySampling();
     // A new target starts transparent black, whatever the device left in it.
     SDL_Texture* previous = device->renderTarget();
     device->SetRenderTarget(texture);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/Debug.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SoftwareCompositor.h"
 
@@ -28,6 +29,21 @@ void Texture::ReleaseNative() {
     }
     native_ = nullptr;
     nativeGeneration_ = 0;
+}
+
+SDL_Texture* Texture::MakeNative(int access, const char* owner, const std::string& what) {
+    RenderDevice* device = RenderDevice::Current();
+    if (!device || width_ == 0 || height_ == 0) return nullptr;
+    SDL_Texture* texture = SDL_CreateTexture(device->renderer(), SDL_PIXELFORMAT_RGBA32, access, width_, height_);
+    if (!texture) {
+        Debug::LogError(std::string(owner) + ": cannot make a " + std::to_string(width_) + "x" +
+                        std::to_string(height_) + " " + what + ": " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    AdoptNative(texture);
+    ApplySampling();
+    return texture;
 }
 
 void Texture::ApplySampling() const {

@@ -2,6 +2,7 @@
 // What every picture the renderer can draw has in common: a size, how it is
 // sampled, and a texture on the current render device.
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Object.h"
 
@@ -35,6 +36,11 @@ protected:
     void AdoptNative(SDL_Texture* texture);
     void ReleaseNative();
     void ApplySampling() const;
+    // A blended device texture of this size with the given SDL access, made
+    // on the current device, adopted and sampled as set. None when there is
+    // no device or nothing to hold, and when the device refuses, with the
+    // log line "<owner>: cannot make a WxH <what>: <why>".
+    SDL_Texture* MakeNative(int access, const char* owner, const std::string& what);
 
     int width_ = 0;
     int height_ = 0;

@@ -42,31 +42,27 @@ Color32 Texture2D::Stored(Color32 c) const {
     return c;
 }
 
-int Texture2D::WrapX(int x) const {
-    switch (wrapMode) {
-        case TextureWrapMode::Repeat: return ((x % width_) + width_) % width_;
+namespace {
+
+// A texel index along one side, outside 0..size-1 brought back as the mode says.
+int Wrapped(int v, int size, TextureWrapMode mode) {
+    switch (mode) {
+        case TextureWrapMode::Repeat: return ((v % size) + size) % size;
         case TextureWrapMode::Mirror: {
-            int period = 2 * width_;
-            int m = ((x % period) + period) % period;
-            return m < width_ ? m : period - 1 - m;
+            const int period = 2 * size;
+            const int m = ((v % period) + period) % period;
+            return m < size ? m : period - 1 - m;
         }
         case TextureWrapMode::Clamp: break;
     }
-    return x < 0 ? 0 : (x >= width_ ? width_ - 1 : x);
+    return v < 0 ? 0 : (v >= size ? size - 1 : v);
 }
 
-int Texture2D::WrapY(int y) const {
-    switch (wrapMode) {
-        case TextureWrapMode::Repeat: return ((y % height_) + height_) % height_;
-        case TextureWrapMode::Mirror: {
-            int period = 2 * height_;
-            int m = ((y % period) + period) % period;
-            return m < height_ ? m : period - 1 - m;
-        }
-        case TextureWrapMode::Clamp: break;
-    }
-    return y < 0 ? 0 : (y >= height_ ? height_ - 1 : y);
-}
+}  // namespace
+
+int Texture2D::WrapX(int x) const { return Wrapped(x, width_, wrapMode); }
+
+int Texture2D::WrapY(int y) const { return Wrapped(y, height_, wrapMode); }
 
 Color32 Texture2D::GetPixel32(int x, int y) const {
     if (width_ == 0 || height_ == 0) return {0, 0, 0, 0};
@@ -201,18 +197,8 @@ SDL_Texture* Texture2D::GetNativeTexture() {
         ApplySampling();
         return live;
     }
-    RenderDevice* device = RenderDevice::Current();
-    if (!device || width_ == 0 || height_ == 0) return nullptr;
-    SDL_Texture* texture =
-        SDL_CreateTexture(device->renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width_, height_);
-    if (!texture) {
-        Debug::LogError("Texture2D: cannot make a " + std::to_string(width_) + "x" + std::to_string(height_) +
-                        " device texture for \"" + name + "\": " + SDL_GetError());
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    AdoptNative(texture);
-    ApplySampling();
+    SDL_Texture* texture = MakeNative(SDL_TEXTUREACCESS_STREAMING, "Texture2D", "device texture for \"" + name + "\"");
+    if (!texture) return nullptr;
     if (!pixelsHeld_) Decode();
     Upload({0, 0, width_, height_});
     dirty_ = {};
