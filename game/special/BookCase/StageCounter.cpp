@@ -30,4 +30,19 @@ void AdvanceStage(const std::string& key, int stageCount) {
     engine::PlayerPrefs::SetInt(key, next);
 }
 
+int StoredNumber(const std::string& key, int count, int fallback, const std::string& game, const std::string& noun) {
+    const int stored = engine::PlayerPrefs::GetInt(key, fallback);
+    if (stored >= 1 && stored <= count) return stored;
+    engine::Debug::LogWarning(game + ": stored " + noun + " " + std::to_string(stored) + " is not one of the " +
+                              std::to_string(count) + " " + noun + "s; starting again at 1");
+    return 1;
+}
+
+void AdvanceNumber(const std::string& key, int count, const std::string& game, const std::string& noun) {
+    int next = StoredNumber(key, count, 1, game, noun) + 1;
+    if (next > count) next = 1;
+    engine::PlayerPrefs::SetInt(key, next);
+    engine::PlayerPrefs::Save();
+}
+
 }  // namespace salon

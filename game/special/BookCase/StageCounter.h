@@ -17,4 +17,12 @@ int ChooseStage(const std::vector<int>& stageIds, int wanted, const std::string&
 // stored id is out of range).
 void AdvanceStage(const std::string& key, int stageCount);
 
+// The mini-games that load their pictures by number (1 to `count`): the
+// number stored under `key`, `fallback` when none is; 1, with a log line
+// naming the `game` and what it numbers (`noun`: "drawing"), when the stored
+// one is out of range.
+int StoredNumber(const std::string& key, int count, int fallback, const std::string& game, const std::string& noun);
+// The stored number + 1 (after the last, the first), saved at once.
+void AdvanceNumber(const std::string& key, int count, const std::string& game, const std::string& noun);
+
 }  // namespace salon

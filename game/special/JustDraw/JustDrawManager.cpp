@@ -1,30 +1,26 @@
 #include "game/special/JustDraw/JustDrawManager.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/io/PlayerPrefs.h"
-#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "game/meta/SourceBase.h"
+#include "game/special/BookCase/StageCounter.h"
 #include "game/special/JustDraw/JustDrawLineTool.h"
 #include "game/special/JustDraw/JustDrawPicture.h"
+#include "game/special/OwnCanvas.h"
 #include "game/special/SpecialLevelBase.h"
 #include "game/special/SpecialLevelManager.h"
-#include "game/special/SpecialUI.h"
 
 namespace salon {
 
 void JustDrawManager::Awake() {
     instance = this;
-    if (engine::Canvas* c = canvas.get()) {
-        c->renderMode = engine::RenderMode::ScreenSpaceCamera;
-        c->worldCamera = engine::Camera::main();
-    }
+    PlaceOwnCanvas(canvas.get());
     LevelID = StoredLevel(levelCount, LevelID);
 }
 
@@ -33,14 +29,11 @@ void JustDrawManager::OnEnable() { LateUpdate(); }
 // The screens' photo lets go of the canvases it drew; the drawing's canvas
 // is put back so that every later picture shows it too.
 void JustDrawManager::LateUpdate() {
-    if (!canvas) return;
-    auto& list = SpecialUI::captureCanvases;
-    if (std::find(list.begin(), list.end(), canvas) == list.end()) list.push_back(canvas);
+    CaptureOwnCanvas(canvas);
 }
 
 void JustDrawManager::OnDisable() {
-    std::erase_if(SpecialUI::captureCanvases,
-                  [this](const engine::Ref<engine::Canvas>& c) { return !c || c == canvas; });
+    ReleaseOwnCanvas(canvas);
 }
 
 void JustDrawManager::OnDestroy() {
@@ -56,19 +49,10 @@ void JustDrawManager::Start() {
 }
 
 int JustDrawManager::StoredLevel(int count, int fallback) {
-    const int stored = engine::PlayerPrefs::GetInt(kLevelKey, fallback);
-    if (stored >= 1 && stored <= count) return stored;
-    engine::Debug::LogWarning("JustDraw: stored drawing " + std::to_string(stored) + " is not one of the " +
-                              std::to_string(count) + " drawings; starting again at 1");
-    return 1;
+    return StoredNumber(kLevelKey, count, fallback, "JustDraw", "drawing");
 }
 
-void JustDrawManager::AdvanceStage(int count) {
-    int next = StoredLevel(count) + 1;
-    if (next > count) next = 1;
-    engine::PlayerPrefs::SetInt(kLevelKey, next);
-    engine::PlayerPrefs::Save();
-}
+void JustDrawManager::AdvanceStage(int count) { AdvanceNumber(kLevelKey, count, "JustDraw", "drawing"); }
 
 void JustDrawManager::Play(const std::shared_ptr<engine::AudioClip>& clip) {
     if (SourceBase* sound = SourceBase::instance.get(); sound && clip) sound->PlaySound(clip);

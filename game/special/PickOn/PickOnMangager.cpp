@@ -1,7 +1,5 @@
 #include "game/special/PickOn/PickOnMangager.h"
 
-#include <algorithm>
-
 #include "engine/core/Debug.h"
 #include "engine/core/Lifetime.h"
 #include "engine/io/PlayerPrefs.h"
@@ -9,6 +7,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "game/meta/SourceBase.h"
+#include "game/special/BookCase/StageCounter.h"
+#include "game/special/OwnCanvas.h"
 #include "game/special/PickOn/PickOnPic.h"
 #include "game/special/PickOn/PickOnTaskBar.h"
 #include "game/special/SpecialLevelBase.h"
@@ -19,10 +19,7 @@ namespace salon {
 
 void PickOnMangager::Awake() {
     instance = this;
-    if (engine::Canvas* c = canvas.get()) {
-        c->renderMode = engine::RenderMode::ScreenSpaceCamera;
-        c->worldCamera = engine::Camera::main();
-    }
+    PlaceOwnCanvas(canvas.get());
     LevelID = StoredLevel(levelCount, LevelID);
 }
 
@@ -31,15 +28,11 @@ void PickOnMangager::OnEnable() { LateUpdate(); }
 // The screens' photo lets go of the canvases it drew; the search's canvas
 // is put back so that every later picture shows it too.
 void PickOnMangager::LateUpdate() {
-    if (!canvas) return;
-    auto& list = SpecialUI::captureCanvases;
-    if (std::find(list.begin(), list.end(), canvas) == list.end()) list.push_back(canvas);
+    CaptureOwnCanvas(canvas);
 }
 
 void PickOnMangager::OnDisable() {
-    // Gone canvases leave the list too.
-    std::erase_if(SpecialUI::captureCanvases,
-                  [this](const engine::Ref<engine::Canvas>& c) { return !c || c == canvas; });
+    ReleaseOwnCanvas(canvas);
 }
 
 void PickOnMangager::OnDestroy() {
@@ -55,19 +48,10 @@ void PickOnMangager::Start() {
 }
 
 int PickOnMangager::StoredLevel(int count, int fallback) {
-    const int stored = engine::PlayerPrefs::GetInt(kLevelKey, fallback);
-    if (stored >= 1 && stored <= count) return stored;
-    engine::Debug::LogWarning("PickOn: stored layout " + std::to_string(stored) + " is not one of the " +
-                              std::to_string(count) + " layouts; starting again at 1");
-    return 1;
+    return StoredNumber(kLevelKey, count, fallback, "PickOn", "layout");
 }
 
-void PickOnMangager::AdvanceStage(int count) {
-    int next = StoredLevel(count) + 1;
-    if (next > count) next = 1;
-    engine::PlayerPrefs::SetInt(kLevelKey, next);
-    engine::PlayerPrefs::Save();
-}
+void PickOnMangager::AdvanceStage(int count) { AdvanceNumber(kLevelKey, count, "PickOn", "layout"); }
 
 bool PickOnMangager::StartLevel(int level) {
     auto layout = engine::Resources::TryLoad<engine::GameObject>(kLevelPath + std::to_string(level));
