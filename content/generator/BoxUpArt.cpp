@@ -158,9 +158,7 @@ void DrawPiece(cairo_t* cr, const Piece& p, Rgba colour) {
             Ellipse(cr, x, y, 7, 7);
         FillFlat(cr, Hex(0xFFFFFF, 0.55));
     }
-    cairo_new_path(cr);
-    Ellipse(cr, p.outline.front().x * 100 + 22, -p.outline.front().y * 100 + 12, 12, 5);
-    FillFlat(cr, Hex(0xFFFFFF, 0.6));
+    FillEllipse(cr, p.outline.front().x * 100 + 22, -p.outline.front().y * 100 + 12, 12, 5, Hex(0xFFFFFF, 0.6));
 }
 
 // The open box seen from above: cardboard walls round a pale floor with a

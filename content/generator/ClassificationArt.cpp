@@ -70,9 +70,7 @@ void DrawArticle(cairo_t* cr, int kind) {
             cairo_new_path(cr);
             SmoothClosed(cr, {{24, 76}, {40, 40}, {72, 22}, {104, 40}, {120, 76}});
             FillAndStroke(cr, Hex(0xFFF1E0), Hex(0xC9957A), 4);
-            cairo_new_path(cr);
-            Ellipse(cr, c, 22, 11, 11);
-            FillFlat(cr, Hex(0xE8485E));
+            FillEllipse(cr, c, 22, 11, 11, Hex(0xE8485E));
             break;
         }
         case 1: {  // a T-shirt
@@ -136,9 +134,7 @@ void DrawBox(cairo_t* cr, int kind, double wPx, double hPx) {
     cairo_save(cr);
     cairo_translate(cr, wPx / 2 - 36, hPx - 92);
     cairo_scale(cr, 0.5, 0.5);
-    cairo_new_path(cr);
-    Ellipse(cr, 72, 72, 70, 70);
-    FillFlat(cr, Hex(0xFFFFFF, 0.8));
+    FillEllipse(cr, 72, 72, 70, 70, Hex(0xFFFFFF, 0.8));
     DrawArticle(cr, kind);
     cairo_restore(cr);
 }

@@ -26,10 +26,8 @@ void MudBlob(cairo_t* cr, Random& rnd, Pt c, double rx, double ry) {
         FillFlat(cr, col);
     }
     for (int i = 0; i < 9; ++i) {
-        cairo_new_path(cr);
-        Ellipse(cr, c.x + rnd.Range(-rx * 0.7, rx * 0.7), c.y + rnd.Range(-ry * 0.6, ry * 0.6), rnd.Range(1.5, 3.8),
-                rnd.Range(1.5, 3.2));
-        FillFlat(cr, Hex(0x4A3222, 0.75));
+        FillEllipse(cr, c.x + rnd.Range(-rx * 0.7, rx * 0.7), c.y + rnd.Range(-ry * 0.6, ry * 0.6), rnd.Range(1.5, 3.8),
+                    rnd.Range(1.5, 3.2), Hex(0x4A3222, 0.75));
     }
     Glow(cr, c.x - rx * 0.25, c.y - ry * 0.3, rx * 0.35, ry * 0.16, Hex(0xFFFFFF, 0.25));
 }
@@ -225,12 +223,8 @@ Draw FaceArt::Blackheads() const {
             Pt p{std::cos(a) * w * 1.05 * r, s_.noseY - 14 + std::sin(a) * 20 * r};
             if (i % 4 == 0) p = {rnd.Range(-w * 0.35, w * 0.35), rnd.Range(s_.noseY - 60, s_.noseY - 26)};
             double rr = rnd.Range(1.3, 2.6);
-            cairo_new_path(cr);
-            Ellipse(cr, p.x, p.y, rr + 1.2, rr + 1);
-            FillFlat(cr, WithAlpha(f_.skinShade, 0.6));
-            cairo_new_path(cr);
-            Ellipse(cr, p.x, p.y, rr, rr * 0.9);
-            FillFlat(cr, Hex(0x2A2220, 0.85));
+            FillEllipse(cr, p.x, p.y, rr + 1.2, rr + 1, WithAlpha(f_.skinShade, 0.6));
+            FillEllipse(cr, p.x, p.y, rr, rr * 0.9, Hex(0x2A2220, 0.85));
         }
     };
 }

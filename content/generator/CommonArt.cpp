@@ -51,13 +51,9 @@ void DrawNoseStrip(cairo_t* cr) {
     cairo_new_path(cr);
     for (int i = 0; i < 18; ++i) {
         double x = -48 + (i % 9) * 12, y = i < 9 ? -6 : 6;
-        cairo_new_path(cr);
-        Ellipse(cr, x, y, 1.6, 1.6);
-        FillFlat(cr, Hex(0xE0C4B2));
+        FillEllipse(cr, x, y, 1.6, 1.6, Hex(0xE0C4B2));
     }
-    cairo_new_path(cr);
-    Ellipse(cr, -30, -12, 12, 4);
-    FillFlat(cr, Hex(0xFFFFFF, 0.8));
+    FillEllipse(cr, -30, -12, 12, 4, Hex(0xFFFFFF, 0.8));
 }
 
 void DrawHalo(cairo_t* cr, int kind, bool africa) {
@@ -71,17 +67,13 @@ void WriteAcnePrefab(const Output& out, int kind) {
     RenderPicture(out, dir + "Africa", [kind](cairo_t* cr) { DrawHalo(cr, kind, true); });
     Placement spot = RenderPicture(out, dir + "Spot", [kind](cairo_t* cr) { DrawAcneSpot(cr, 0, 0, kind, false); });
     RenderPicture(out, dir + "Point", [](cairo_t* cr) {
-        cairo_new_path(cr);
-        Ellipse(cr, 0, 0, 3.2, 3.2);
-        FillFlat(cr, Hex(0xFFFFFF));
+        FillEllipse(cr, 0, 0, 3.2, 3.2, Hex(0xFFFFFF));
     });
     RenderPicture(out, dir + "Pricked", [](cairo_t* cr) {
         cairo_new_path(cr);
         Ellipse(cr, 0, 0, 5, 5);
         Stroke(cr, Hex(0xFFFFFF, 0.9), 2);
-        cairo_new_path(cr);
-        Ellipse(cr, 0, 0, 1.8, 1.8);
-        FillFlat(cr, Hex(0x8A2A2A));
+        FillEllipse(cr, 0, 0, 1.8, 1.8, Hex(0x8A2A2A));
     });
     RenderPicture(out, dir + "Squirt", [](cairo_t* cr) {
         for (int i = 0; i < 6; ++i) {
@@ -90,9 +82,7 @@ void WriteAcnePrefab(const Output& out, int kind) {
             Ellipse(cr, std::cos(a) * 14, std::sin(a) * 14 + 4, 4 - (i % 2), 4 - (i % 2));
             FillAndStroke(cr, Hex(0xFFF6D0), Hex(0xE8D08A), 1.2);
         }
-        cairo_new_path(cr);
-        Ellipse(cr, 0, 0, 6, 5);
-        FillFlat(cr, Hex(0xFFF6D0));
+        FillEllipse(cr, 0, 0, 6, 5, Hex(0xFFF6D0));
     });
     (void)spot;
     Node root("AcneMarks" + std::to_string(kind));
@@ -128,12 +118,8 @@ void DrawAcneSpot(cairo_t* cr, double cx, double cy, int kind, bool africa) {
     cairo_fill_preserve(cr);
     FillRadial(cr, cx - r * 0.3, cy - r * 0.3, r * 1.3, WithAlpha(Shade(red, 0.3), 1), WithAlpha(Shade(red, -0.2), 1));
     Stroke(cr, WithAlpha(Shade(red, -0.4), 0.8), 1.6);
-    cairo_new_path(cr);
-    Ellipse(cr, cx, cy - r * 0.1, r * (kind ? 0.45 : 0.5), r * (kind ? 0.4 : 0.45));
-    FillFlat(cr, Hex(0xFFF3D6));
-    cairo_new_path(cr);
-    Ellipse(cr, cx - r * 0.2, cy - r * 0.3, r * 0.18, r * 0.14);
-    FillFlat(cr, Hex(0xFFFFFF, 0.95));
+    FillEllipse(cr, cx, cy - r * 0.1, r * (kind ? 0.45 : 0.5), r * (kind ? 0.4 : 0.45), Hex(0xFFF3D6));
+    FillEllipse(cr, cx - r * 0.2, cy - r * 0.3, r * 0.18, r * 0.14, Hex(0xFFFFFF, 0.95));
 }
 
 void WriteCommon(const Output& out) {

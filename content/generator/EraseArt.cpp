@@ -185,9 +185,7 @@ void DrawPerfume(cairo_t* cr) {
     RoundRect(cr, c - 120, c - 40, 240, 210, 60);
     FillVertical(cr, c - 40, Hex(0xFFB3CF), c + 170, Hex(0xE86A9E));
     Stroke(cr, Hex(0xB2406E), 6);
-    cairo_new_path(cr);
-    Ellipse(cr, c - 55, c + 10, 26, 54);
-    FillFlat(cr, Hex(0xFFFFFF, 0.55));
+    FillEllipse(cr, c - 55, c + 10, 26, 54, Hex(0xFFFFFF, 0.55));
     // Neck and cap.
     cairo_new_path(cr);
     RoundRect(cr, c - 34, c - 80, 68, 46, 10);
@@ -239,9 +237,7 @@ void DrawPolish(cairo_t* cr) {
         RoundRect(cr, x - 56, c - 10, 112, 170, 36);
         FillVertical(cr, c - 10, Shade(colours[i], 0.3), c + 160, colours[i]);
         Stroke(cr, Shade(colours[i], -0.4), 5);
-        cairo_new_path(cr);
-        Ellipse(cr, x - 26, c + 40, 12, 36);
-        FillFlat(cr, Hex(0xFFFFFF, 0.55));
+        FillEllipse(cr, x - 26, c + 40, 12, 36, Hex(0xFFFFFF, 0.55));
         cairo_new_path(cr);
         RoundRect(cr, x - 26, c - 160, 52, 156, 14);
         FillVertical(cr, c - 160, Hex(0x6D6875), c - 4, Hex(0x3F3A45));

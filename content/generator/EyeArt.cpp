@@ -167,9 +167,8 @@ Draw FaceArt::Iris(int side, bool lens, Look look) const {
             for (int i = 0; i < rays; ++i) {
                 double a = i * 2 * M_PI / rays;
                 if (look.shape == 2) {
-                    cairo_new_path(cr);
-                    Ellipse(cr, std::cos(a) * r * 0.66, cy + std::sin(a) * r * 0.66, r * 0.16, r * 0.16);
-                    FillFlat(cr, WithAlpha(Shade(look.main, 0.6), 0.75));
+                    FillEllipse(cr, std::cos(a) * r * 0.66, cy + std::sin(a) * r * 0.66, r * 0.16, r * 0.16,
+                                WithAlpha(Shade(look.main, 0.6), 0.75));
                 } else {
                     cairo_new_path(cr);
                     cairo_move_to(cr, std::cos(a) * r * 0.5, cy + std::sin(a) * r * 0.5);
@@ -191,12 +190,8 @@ Draw FaceArt::Iris(int side, bool lens, Look look) const {
         double pr = r * (f_.species == Species::Rabbit ? 0.56 : 0.46);
         Ellipse(cr, 0, cy, pr, pr);
         FillFlat(cr, Hex(0x1A1214));
-        cairo_new_path(cr);
-        Ellipse(cr, r * 0.3, cy - r * 0.32, r * 0.27, r * 0.21);
-        FillFlat(cr, Hex(0xFFFFFF, 0.95));
-        cairo_new_path(cr);
-        Ellipse(cr, -r * 0.36, cy + r * 0.36, r * 0.11, r * 0.11);
-        FillFlat(cr, Hex(0xFFFFFF, 0.8));
+        FillEllipse(cr, r * 0.3, cy - r * 0.32, r * 0.27, r * 0.21, Hex(0xFFFFFF, 0.95));
+        FillEllipse(cr, -r * 0.36, cy + r * 0.36, r * 0.11, r * 0.11, Hex(0xFFFFFF, 0.8));
         if (lens) Sparkle(cr, -r * 0.25, cy - r * 0.45, r * 0.22, Hex(0xFFFFFF, 0.85));
         cairo_restore(cr);
     };
@@ -457,9 +452,7 @@ Draw FaceArt::Shadow(int side, Lid lid, int layer, Look look) const {
                 double x = rnd.Range(-w * 0.35, w * 0.35), y = lidY + rnd.Range(-8, 6);
                 if (i % 3 == 0) Sparkle(cr, x, y, rnd.Range(2.5, 4.5), Hex(0xFFFFFF, 0.95));
                 else {
-                    cairo_new_path(cr);
-                    Ellipse(cr, x, y, 1.4, 1.4);
-                    FillFlat(cr, look.shape == 2 ? Hex(0xFFE6F0, 0.95) : Hex(0xFFF4D6, 0.9));
+                    FillEllipse(cr, x, y, 1.4, 1.4, look.shape == 2 ? Hex(0xFFE6F0, 0.95) : Hex(0xFFF4D6, 0.9));
                 }
             }
         }

@@ -70,16 +70,12 @@ Draw FaceArt::BrowNatural(int side) const {
         cairo_scale(cr, side, 1);
         BrowGeo g = BrowShape(s_, 1);
         if (f_.species == Species::Tiger) {
-            cairo_new_path(cr);
-            Ellipse(cr, g.peak.x - 10, g.peak.y + 4, 26, 7);
-            FillFlat(cr, WithAlpha(f_.brow, 0.8));
+            FillEllipse(cr, g.peak.x - 10, g.peak.y + 4, 26, 7, WithAlpha(f_.brow, 0.8));
             cairo_restore(cr);
             return;
         }
         if (f_.species == Species::Rabbit) {
-            cairo_new_path(cr);
-            Ellipse(cr, g.peak.x - 14, g.peak.y + 8, 18, 5);
-            FillFlat(cr, WithAlpha(f_.brow, 0.55));
+            FillEllipse(cr, g.peak.x - 14, g.peak.y + 8, 18, 5, WithAlpha(f_.brow, 0.55));
             cairo_restore(cr);
             return;
         }
@@ -203,9 +199,7 @@ Draw FaceArt::Nose() const {
             cairo_fill_preserve(cr);
             FillVertical(cr, y - 26, Hex(0xF2B0A8, 1), y + 18, Hex(0xB86A6E, 1));
             Stroke(cr, Hex(0x5A2E2E), 3.2);
-            cairo_new_path(cr);
-            Ellipse(cr, -w * 0.3, y - 14, w * 0.28, 5);
-            FillFlat(cr, Hex(0xFFFFFF, 0.6));
+            FillEllipse(cr, -w * 0.3, y - 14, w * 0.28, 5, Hex(0xFFFFFF, 0.6));
             cairo_new_path(cr);
             cairo_move_to(cr, 0, y + 18);
             cairo_line_to(cr, 0, s_.mouthY - 14);
@@ -217,9 +211,7 @@ Draw FaceArt::Nose() const {
             cairo_new_path(cr);
             Heart(cr, 0, y - 4, w * 0.55);
             FillAndStroke(cr, Hex(0xF29AAE), Hex(0xB0606E), 2.6);
-            cairo_new_path(cr);
-            Ellipse(cr, -w * 0.12, y - 10, 5, 3);
-            FillFlat(cr, Hex(0xFFFFFF, 0.7));
+            FillEllipse(cr, -w * 0.12, y - 10, 5, 3, Hex(0xFFFFFF, 0.7));
             cairo_new_path(cr);
             cairo_move_to(cr, 0, y + w * 0.45);
             cairo_line_to(cr, 0, s_.mouthY - 10);
@@ -318,9 +310,7 @@ Draw FaceArt::Mouth(MouthLook look, Look lip) const {
                 cairo_fill_preserve(cr);
                 FillVertical(cr, y - 4, WithAlpha(top, 1), y + 30, WithAlpha(bottom, 1));
                 Stroke(cr, Shade(bottom, -0.4), 2);
-                cairo_new_path(cr);
-                Ellipse(cr, -mw * 0.1, y + 6, 6, 3);
-                FillFlat(cr, Hex(0xFFFFFF, 0.7));
+                FillEllipse(cr, -mw * 0.1, y + 6, 6, 3, Hex(0xFFFFFF, 0.7));
             }
             if (f_.species == Species::Rabbit && (open || look == MouthLook::NaturalClosed)) {
                 // The front teeth (neat after the pliers).
@@ -347,12 +337,8 @@ Draw FaceArt::Mouth(MouthLook look, Look lip) const {
 
         if (look == MouthLook::GlossClosed) {
             // Only the shine the gloss adds.
-            cairo_new_path(cr);
-            Ellipse(cr, -mw * 0.12, y + s_.lowerLip * 0.5, mw * 0.32, s_.lowerLip * 0.2);
-            FillFlat(cr, Hex(0xFFFFFF, 0.7));
-            cairo_new_path(cr);
-            Ellipse(cr, mw * 0.3, y - s_.upperLip * 0.55, mw * 0.14, s_.upperLip * 0.14);
-            FillFlat(cr, Hex(0xFFFFFF, 0.6));
+            FillEllipse(cr, -mw * 0.12, y + s_.lowerLip * 0.5, mw * 0.32, s_.lowerLip * 0.2, Hex(0xFFFFFF, 0.7));
+            FillEllipse(cr, mw * 0.3, y - s_.upperLip * 0.55, mw * 0.14, s_.upperLip * 0.14, Hex(0xFFFFFF, 0.6));
             Sparkle(cr, mw * 0.1, y + s_.lowerLip * 0.45, 5, Hex(0xFFFFFF, 0.95));
             Sparkle(cr, -mw * 0.45, y + s_.lowerLip * 0.35, 3.5, Hex(0xFFFFFF, 0.9));
             return;
@@ -393,16 +379,10 @@ Draw FaceArt::Mouth(MouthLook look, Look lip) const {
                 cairo_line_to(cr, i * mw * 0.18 + 1, y + 8 + s_.lowerLip * 0.4);
                 Stroke(cr, WithAlpha(Shade(f_.lipNatural, -0.3), 0.3), 1.2);
             }
-            cairo_new_path(cr);
-            Ellipse(cr, -mw * 0.15, y + s_.lowerLip * 0.5, mw * 0.22, 3);
-            FillFlat(cr, Hex(0xFFFFFF, 0.22));
+            FillEllipse(cr, -mw * 0.15, y + s_.lowerLip * 0.5, mw * 0.22, 3, Hex(0xFFFFFF, 0.22));
         } else {
-            cairo_new_path(cr);
-            Ellipse(cr, -mw * 0.12, y + s_.lowerLip * 0.5, mw * 0.28, s_.lowerLip * 0.14);
-            FillFlat(cr, Hex(0xFFFFFF, 0.55));
-            cairo_new_path(cr);
-            Ellipse(cr, mw * 0.32, y - s_.upperLip * 0.5, mw * 0.12, s_.upperLip * 0.12);
-            FillFlat(cr, Hex(0xFFFFFF, 0.4));
+            FillEllipse(cr, -mw * 0.12, y + s_.lowerLip * 0.5, mw * 0.28, s_.lowerLip * 0.14, Hex(0xFFFFFF, 0.55));
+            FillEllipse(cr, mw * 0.32, y - s_.upperLip * 0.5, mw * 0.12, s_.upperLip * 0.12, Hex(0xFFFFFF, 0.4));
             if (open) {
                 // The finished smile: lifted corners and a glossy sparkle.
                 for (int side : {-1, 1}) {
@@ -416,9 +396,7 @@ Draw FaceArt::Mouth(MouthLook look, Look lip) const {
             }
             if (gloss) {
                 Sparkle(cr, -mw * 0.3, y - s_.upperLip * 0.6, 3.5, Hex(0xFFFFFF, 0.9));
-                cairo_new_path(cr);
-                Ellipse(cr, 0, y + s_.lowerLip * 0.55, mw * 0.45, s_.lowerLip * 0.16);
-                FillFlat(cr, Hex(0xFFFFFF, 0.35));
+                FillEllipse(cr, 0, y + s_.lowerLip * 0.55, mw * 0.45, s_.lowerLip * 0.16, Hex(0xFFFFFF, 0.35));
             }
         }
     };
@@ -438,9 +416,7 @@ Draw FaceArt::Tooth(int side) const {
         cairo_fill_preserve(cr);
         FillVertical(cr, -10, Hex(0xFFF6D8, 1), 16, Hex(0xD9C07A, 1));
         Stroke(cr, Hex(0x8A7050), 2.2);
-        cairo_new_path(cr);
-        Ellipse(cr, 2, 8, 3, 2.5);
-        FillFlat(cr, Hex(0x8A6A3A, 0.7));
+        FillEllipse(cr, 2, 8, 3, 2.5, Hex(0x8A6A3A, 0.7));
         cairo_restore(cr);
     };
 }

@@ -86,9 +86,7 @@ void Swatch(cairo_t* cr, Rgba c) {
     SmoothClosed(cr, {{0, -38}, {27, -30}, {38, -4}, {33, 24}, {12, 38}, {-14, 36}, {-34, 22}, {-38, -6}, {-26, -30}});
     FillRadial(cr, -10, -12, 50, Shade(c, 0.35), Shade(c, -0.08));
     Stroke(cr, Shade(c, -0.45), 4);
-    cairo_new_path(cr);
-    Ellipse(cr, -12, -16, 11, 6);
-    FillFlat(cr, Hex(0xFFFFFF, 0.65));
+    FillEllipse(cr, -12, -16, 11, 6, Hex(0xFFFFFF, 0.65));
 }
 
 void Lipstick(cairo_t* cr) {
@@ -126,9 +124,7 @@ void Lips(cairo_t* cr) {
     cairo_move_to(cr, -40, 0);
     cairo_curve_to(cr, -14, 6, 14, 6, 40, 0);
     Stroke(cr, Hex(0xA02A55), 3);
-    cairo_new_path(cr);
-    Ellipse(cr, -14, 12, 9, 4);
-    FillFlat(cr, Hex(0xFFFFFF, 0.6));
+    FillEllipse(cr, -14, 12, 9, 4, Hex(0xFFFFFF, 0.6));
 }
 
 void Comb(cairo_t* cr) {
@@ -204,9 +200,7 @@ void Nail(cairo_t* cr) {
     cairo_close_path(cr);
     FillVertical(cr, -36, Hex(0xA8F0DA), 12, Hex(0x4FC4A0));
     Stroke(cr, Hex(0x2E8A6E), 3);
-    cairo_new_path(cr);
-    Ellipse(cr, -6, -20, 4, 8);
-    FillFlat(cr, Hex(0xFFFFFF, 0.7));
+    FillEllipse(cr, -6, -20, 4, 8, Hex(0xFFFFFF, 0.7));
 }
 
 // A card with a picture on it, in card pixels.

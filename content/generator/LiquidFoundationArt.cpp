@@ -25,12 +25,8 @@ void DrawPaste(cairo_t* cr) {
     cairo_new_path(cr);
     SmoothClosed(cr, {{-10, -9}, {-4, -20}, {6, -24}, {11, -17}, {6, -10}});
     FillAndStroke(cr, Shade(cream, 0.08), rim, 2.0);
-    cairo_new_path(cr);
-    Ellipse(cr, -9, -2, 7, 3);
-    FillFlat(cr, Hex(0xFFFFFF, 0.7));
-    cairo_new_path(cr);
-    Ellipse(cr, 3, -18, 3, 1.6);
-    FillFlat(cr, Hex(0xFFFFFF, 0.8));
+    FillEllipse(cr, -9, -2, 7, 3, Hex(0xFFFFFF, 0.7));
+    FillEllipse(cr, 3, -18, 3, 1.6, Hex(0xFFFFFF, 0.8));
 }
 
 // A round puff of powder, soft at its edge.

@@ -202,9 +202,7 @@ void DrawHeadwear(cairo_t* cr, const FaceShape& s, Species sp, const std::string
             } else {
                 static const uint32_t cols[] = {0xFF8FB8, 0xFFE27A, 0xB89CFF, 0xFFFFFF};
                 Flower(cr, x, y, 20, Hex(cols[i % 4]), Hex(0xFFB23A));
-                cairo_new_path(cr);
-                Ellipse(cr, x + 16, y + 8, 9, 5);
-                FillFlat(cr, Hex(0x7CCB7A));
+                FillEllipse(cr, x + 16, y + 8, 9, 5, Hex(0x7CCB7A));
             }
         }
     } else if (k == "BowHeadband" || k == "CatEars") {
@@ -259,9 +257,7 @@ void DrawHeadwear(cairo_t* cr, const FaceShape& s, Species sp, const std::string
         Shiny(cr, Hex(0xFFB23A), T - 30, h.topY + 50);
         Random rnd(7);
         for (int i = 0; i < 14; ++i) {
-            cairo_new_path(cr);
-            Ellipse(cr, rnd.Range(-R * 0.8, R * 0.8), rnd.Range(T, h.topY + 20), 6, 6);
-            FillFlat(cr, Hex(0xFFFFFF, 0.85));
+            FillEllipse(cr, rnd.Range(-R * 0.8, R * 0.8), rnd.Range(T, h.topY + 20), 6, 6, Hex(0xFFFFFF, 0.85));
         }
         cairo_new_path(cr);
         Ellipse(cr, R * 0.7, T + 20, 22, 18);
@@ -629,9 +625,7 @@ void DrawFaceSticker(cairo_t* cr, const FaceShape& s, const std::string& k) {
             cairo_new_path(cr);
             Heart(cr, side * cx, cy, 14);
             Shiny(cr, Hex(0xE8304A), cy - 14, cy + 14, 1.4);
-            cairo_new_path(cr);
-            Ellipse(cr, side * cx, cy - 16, 8, 4);
-            FillFlat(cr, Hex(0x5ACB7A));
+            FillEllipse(cr, side * cx, cy - 16, 8, 4, Hex(0x5ACB7A));
         }
     } else if (k == "SmileySticker") {
         Ellipse(cr, cx, cy, 18, 18);

@@ -164,6 +164,12 @@ void FillFlat(cairo_t* cr, Rgba c) {
     cairo_fill(cr);
 }
 
+void FillEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, Rgba c) {
+    cairo_new_path(cr);
+    Ellipse(cr, cx, cy, rx, ry);
+    FillFlat(cr, c);
+}
+
 void FillAndStroke(cairo_t* cr, Rgba fill, Rgba line, double width) {
     Source(cr, fill);
     cairo_fill_preserve(cr);
@@ -217,9 +223,7 @@ void Flower(cairo_t* cr, double cx, double cy, double r, Rgba petal, Rgba centre
         Ellipse(cr, cx + std::cos(a) * r * 0.62, cy + std::sin(a) * r * 0.62, r * 0.5, r * 0.5);
     }
     FillAndStroke(cr, petal, Shade(petal, -0.4), line);
-    cairo_new_path(cr);
-    Ellipse(cr, cx, cy, r * 0.3, r * 0.3);
-    FillFlat(cr, centre);
+    FillEllipse(cr, cx, cy, r * 0.3, r * 0.3, centre);
 }
 
 double Random::Next() {

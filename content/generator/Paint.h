@@ -51,6 +51,8 @@ void FillRadial(cairo_t* cr, double cx, double cy, double r, Rgba inner, Rgba ou
 void Stroke(cairo_t* cr, Rgba c, double width);
 // Fills the current path in one flat colour and clears it.
 void FillFlat(cairo_t* cr, Rgba c);
+// An ellipse in one flat colour, as a path of its own.
+void FillEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, Rgba c);
 // Fills the current path in `fill` and outlines it in `line`, keeping it.
 void FillAndStroke(cairo_t* cr, Rgba fill, Rgba line, double width);
 // Fills the current path in c with a sheen over [y0, y1], from c lightened by

@@ -125,9 +125,7 @@ void DrawDuck(cairo_t* cr) {
     Ellipse(cr, 102, 50, 12, 6);
     Fill(cr, Hex(0xFF9A3C));
     Outline(cr, Hex(0xFF9A3C), 3);
-    cairo_new_path(cr);
-    Ellipse(cr, 82, 42, 4, 5);
-    FillFlat(cr, Hex(0x4A2C3A));
+    FillEllipse(cr, 82, 42, 4, 5, Hex(0x4A2C3A));
 }
 void DrawToothbrush(cairo_t* cr) {
     cairo_save(cr);

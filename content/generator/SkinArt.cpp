@@ -92,9 +92,7 @@ void FaceArt::PaintSkin(cairo_t* cr, SkinLook look) const {
         FillFlat(cr, white);
         // White patches over the eyes.
         for (int side : {-1, 1}) {
-            cairo_new_path(cr);
-            Ellipse(cr, side * (s_.eyeX + 6), s_.browY + 2, 34, 20);
-            FillFlat(cr, white);
+            FillEllipse(cr, side * (s_.eyeX + 6), s_.browY + 2, 34, 20, white);
         }
         // Stripes: forehead and cheeks, kept off the eyes.
         Rgba ink = f_.fur2;
@@ -120,18 +118,16 @@ void FaceArt::PaintSkin(cairo_t* cr, SkinLook look) const {
         Random rnd(f_.seed);
         for (int side : {-1, 1})
             for (int k = 0; k < 6; ++k) {
-                cairo_new_path(cr);
-                Ellipse(cr, side * (34 + (k % 3) * 17 + rnd.Range(-2, 2)), s_.mouthY - 34 + (k / 3) * 15, 3, 3);
-                FillFlat(cr, WithAlpha(Hex(0x8A6A5A), 0.6));
+                FillEllipse(cr, side * (34 + (k % 3) * 17 + rnd.Range(-2, 2)), s_.mouthY - 34 + (k / 3) * 15, 3, 3,
+                            WithAlpha(Hex(0x8A6A5A), 0.6));
             }
     } else if (f_.species == Species::Rabbit) {
         Glow(cr, 0, s_.mouthY - 10, 120, 80, WithAlpha(Hex(0xFFFFFF), 0.7));
         Random rnd(f_.seed);
         for (int side : {-1, 1})
             for (int k = 0; k < 3; ++k) {
-                cairo_new_path(cr);
-                Ellipse(cr, side * (30 + k * 14), s_.mouthY - 24 + (k % 2) * 8, 2.6, 2.6);
-                FillFlat(cr, WithAlpha(Hex(0xC9A8A0), 0.7));
+                FillEllipse(cr, side * (30 + k * 14), s_.mouthY - 24 + (k % 2) * 8, 2.6, 2.6,
+                            WithAlpha(Hex(0xC9A8A0), 0.7));
             }
     }
     if (look == SkinLook::Liquid) {
@@ -201,9 +197,7 @@ Draw FaceArt::SkinFlaws() const {
         for (int k = 0; k < 8; ++k) {
             Pt p{rnd.Range(60, s_.cheekW - 60) * (k % 2 ? 1 : -1), rnd.Range(s_.cheekY + 40, s_.jawY)};
             if (NearEye(s_, p, 12)) continue;
-            cairo_new_path(cr);
-            Ellipse(cr, p.x, p.y, 4.5, 4);
-            FillFlat(cr, WithAlpha(red, 0.35));
+            FillEllipse(cr, p.x, p.y, 4.5, 4, WithAlpha(red, 0.35));
             Glow(cr, p.x - 1.2, p.y - 1.2, 1.8, 1.8, Hex(0xFFFFFF, 0.5));
         }
         cairo_restore(cr);
@@ -293,9 +287,7 @@ Draw FaceArt::Ear(int side, bool foundation) const {
             SmoothOpen(cr, {{w * 0.1, -h * 0.3}, {w * 0.55, -h * 0.32}, {w * 0.7, -h * 0.05}, {w * 0.5, h * 0.22},
                             {w * 0.25, h * 0.3}});
             Stroke(cr, WithAlpha(line, 0.7), 2.6);
-            cairo_new_path(cr);
-            Ellipse(cr, w * 0.32, -h * 0.02, w * 0.18, h * 0.16);
-            FillFlat(cr, WithAlpha(f_.skinShade, 0.9));
+            FillEllipse(cr, w * 0.32, -h * 0.02, w * 0.18, h * 0.16, WithAlpha(f_.skinShade, 0.9));
             if (foundation) Glow(cr, w * 0.45, h * 0.4, w * 0.25, h * 0.12, WithAlpha(f_.skinGlow, 0.5));
             cairo_restore(cr);
         } else if (f_.species == Species::Tiger) {
@@ -351,19 +343,13 @@ Draw FaceArt::EarDirt(int side) const {
         } else if (f_.species == Species::Tiger) {
             cairo_translate(cr, side * (s_.templeW * 0.66), s_.earY + 14);
             for (int k = 0; k < 3; ++k) {
-                cairo_new_path(cr);
-                Ellipse(cr, rnd.Range(-14, 14), rnd.Range(-12, 12), rnd.Range(10, 16), rnd.Range(8, 12));
-                FillFlat(cr, mud);
+                FillEllipse(cr, rnd.Range(-14, 14), rnd.Range(-12, 12), rnd.Range(10, 16), rnd.Range(8, 12), mud);
             }
         } else {
             cairo_translate(cr, side * (s_.cheekW + 4), s_.earY);
             cairo_scale(cr, side, 1);
-            cairo_new_path(cr);
-            Ellipse(cr, s_.earW * 0.36, -s_.earH * 0.02, s_.earW * 0.22, s_.earH * 0.2);
-            FillFlat(cr, mud);
-            cairo_new_path(cr);
-            Ellipse(cr, s_.earW * 0.55, -s_.earH * 0.28, s_.earW * 0.16, s_.earH * 0.1);
-            FillFlat(cr, WithAlpha(mud, 0.6));
+            FillEllipse(cr, s_.earW * 0.36, -s_.earH * 0.02, s_.earW * 0.22, s_.earH * 0.2, mud);
+            FillEllipse(cr, s_.earW * 0.55, -s_.earH * 0.28, s_.earW * 0.16, s_.earH * 0.1, WithAlpha(mud, 0.6));
         }
         for (int k = 0; k < 10; ++k) {
             cairo_new_path(cr);

@@ -80,9 +80,7 @@ void Hand(const Output& out) {
         RoundRect(cr, 62, 6, 36, 170, 18);
         FillAndStroke(cr, skin, line, 4);
         // Nail.
-        cairo_new_path(cr);
-        Ellipse(cr, 80, 26, 10, 12);
-        FillFlat(cr, Hex(0xFFB3C7));
+        FillEllipse(cr, 80, 26, 10, 12, Hex(0xFFB3C7));
         // Knuckle lines of the curled fingers.
         for (int i = 0; i < 3; ++i) {
             cairo_new_path(cr);
@@ -97,9 +95,7 @@ void Hand(const Output& out) {
 void KindIcon(const Output& out, const std::string& kind, uint32_t colour, const Draw& glyph) {
     RenderCanvas(out, std::string(kFolder) + "Kind/" + kind, 140, 140, [=](cairo_t* cr) {
         const Rgba c = Hex(colour);
-        cairo_new_path(cr);
-        Ellipse(cr, 70, 74, 62, 62);
-        FillFlat(cr, Shade(c, -0.3));
+        FillEllipse(cr, 70, 74, 62, 62, Shade(c, -0.3));
         cairo_new_path(cr);
         Ellipse(cr, 70, 68, 62, 62);
         FillRadial(cr, 56, 50, 80, Shade(c, 0.35), c);

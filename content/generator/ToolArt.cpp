@@ -322,9 +322,7 @@ void DrawPart(cairo_t* cr, const std::string& mode, const std::string& part, con
         Fill(cr, c.accent, -70, 0, 2);
         Glow(cr, -20, -200, 16, 40, Hex(0xFFFFFF, 0.5));
         for (int i = 0; i < 5; ++i) {
-            cairo_new_path(cr);
-            Ellipse(cr, -8 + i * 4, 10 + (i % 2) * 8, 3, 3);
-            FillFlat(cr, Hex(0x9ED8F5));
+            FillEllipse(cr, -8 + i * 4, 10 + (i % 2) * 8, 3, 3, Hex(0x9ED8F5));
         }
     } else if (mode == "HairDrye") {
         cairo_new_path(cr);

@@ -86,15 +86,11 @@ void Glyph(cairo_t* cr, const std::string& g, double cx, double cy, double s) {
         cairo_move_to(cr, cx - s * 0.35, cy + s * 0.4);
         cairo_line_to(cr, cx + s * 0.25, cy - s * 0.25);
         Stroke(cr, white, s * 0.16);
-        cairo_new_path(cr);
-        Ellipse(cr, cx + s * 0.3, cy - s * 0.32, s * 0.18, s * 0.18);
-        FillFlat(cr, white);
+        FillEllipse(cr, cx + s * 0.3, cy - s * 0.32, s * 0.18, s * 0.18, white);
     } else if (g == "Album" || g == "SavePhoto") {
         RoundRect(cr, cx - s * 0.5, cy - s * 0.35, s, s * 0.75, s * 0.12);
         Stroke(cr, white, s * 0.1);
-        cairo_new_path(cr);
-        Ellipse(cr, cx, cy + s * 0.02, s * 0.2, s * 0.2);
-        FillFlat(cr, white);
+        FillEllipse(cr, cx, cy + s * 0.02, s * 0.2, s * 0.2, white);
         if (g == "SavePhoto") {
             cairo_new_path(cr);
             cairo_move_to(cr, cx + s * 0.35, cy + s * 0.1);
@@ -147,6 +143,13 @@ void Glyph(cairo_t* cr, const std::string& g, double cx, double cy, double s) {
     cairo_new_path(cr);
 }
 
+// A round mark: a disc filled in `fill` with a rim in `rim`.
+void RingedDisc(cairo_t* cr, double cx, double cy, double r, Rgba fill, Rgba rim, double width) {
+    cairo_new_path(cr);
+    Ellipse(cr, cx, cy, r, r);
+    FillAndStroke(cr, fill, rim, width);
+}
+
 void RoundButton(const Output& out, const std::string& name, uint32_t color) {
     RenderCanvas(out, "Texture/UI/Button/" + name, 160, 168, [&](cairo_t* cr) {
         Candy(cr, 8, 6, 144, 152, Hex(color));
@@ -182,9 +185,7 @@ void Panel(const Output& out, const std::string& name, int w, int h, uint32_t bo
 }
 
 void Coin(cairo_t* cr, double cx, double cy, double r) {
-    cairo_new_path(cr);
-    Ellipse(cr, cx, cy + r * 0.08, r, r);
-    FillFlat(cr, Hex(0xC88A1A));
+    FillEllipse(cr, cx, cy + r * 0.08, r, r, Hex(0xC88A1A));
     Ellipse(cr, cx, cy, r, r);
     FillRadial(cr, cx - r * 0.3, cy - r * 0.3, r * 1.4, Hex(0xFFF0A0, 1), Hex(0xF5B82A, 1));
     Stroke(cr, Hex(0xA86A10), r * 0.07);
@@ -327,9 +328,7 @@ void WriteInterface(const Output& out) {
         cairo_fill_preserve(cr);
         FillRadial(cr, 50, 50, 80, Hex(0xFF9AB8, 1), Hex(0xF0305E, 1));
         Stroke(cr, Hex(0xB0204A), 4);
-        cairo_new_path(cr);
-        Ellipse(cr, 42, 48, 12, 8);
-        FillFlat(cr, Hex(0xFFFFFF, 0.8));
+        FillEllipse(cr, 42, 48, 12, 8, Hex(0xFFFFFF, 0.8));
     });
     RenderCanvas(out, "Texture/UI/Rate/0", 256, 300, [](cairo_t* cr) { Medal(cr, 128, 130, 90, Hex(0xFFD45A), 3, true); });
     RenderCanvas(out, "Texture/UI/Rate/1", 256, 300, [](cairo_t* cr) { Medal(cr, 128, 130, 90, Hex(0xFFD45A), 2, false); });
@@ -350,22 +349,16 @@ void WriteInterface(const Output& out) {
         FillAndStroke(cr, Hex(0xE8E0E8), Hex(0xB8A8B8), 4);
     });
     RenderCanvas(out, "Texture/UI/Progress/Mark", 56, 56, [](cairo_t* cr) {
-        cairo_new_path(cr);
-        Ellipse(cr, 28, 28, 20, 20);
-        FillAndStroke(cr, Hex(0xFFE6EE), Hex(0xF0A0BC), 3);
+        RingedDisc(cr, 28, 28, 20, Hex(0xFFE6EE), Hex(0xF0A0BC), 3);
     });
     RenderCanvas(out, "Texture/UI/Progress/MarkOn", 56, 56, [](cairo_t* cr) {
-        cairo_new_path(cr);
-        Ellipse(cr, 28, 28, 20, 20);
-        FillAndStroke(cr, Hex(0xFF6F9A), Hex(0xC03A6A), 3);
+        RingedDisc(cr, 28, 28, 20, Hex(0xFF6F9A), Hex(0xC03A6A), 3);
         cairo_new_path(cr);
         Heart(cr, 28, 29, 10);
         FillFlat(cr, Hex(0xFFFFFF));
     });
     RenderCanvas(out, "Texture/UI/Progress/Frame", 64, 64, [](cairo_t* cr) {
-        cairo_new_path(cr);
-        Ellipse(cr, 32, 32, 27, 27);
-        FillAndStroke(cr, Hex(0xFFFFFF), Hex(0xFF8FB8), 4);
+        RingedDisc(cr, 32, 32, 27, Hex(0xFFFFFF), Hex(0xFF8FB8), 4);
     });
     RenderCanvas(out, "Texture/UI/Progress/Line", 96, 16, [](cairo_t* cr) {
         cairo_new_path(cr);
@@ -396,15 +389,11 @@ void WriteInterface(const Output& out) {
         Stroke(cr, Hex(0xFF8FB8), 6);
     });
     RenderCanvas(out, "Texture/UI/Tick", 72, 72, [](cairo_t* cr) {
-        cairo_new_path(cr);
-        Ellipse(cr, 36, 36, 30, 30);
-        FillAndStroke(cr, Hex(0x5ACB7A), Hex(0x2E8A4A), 4);
+        RingedDisc(cr, 36, 36, 30, Hex(0x5ACB7A), Hex(0x2E8A4A), 4);
         Glyph(cr, "Finish", 36, 36, 32);
     });
     RenderCanvas(out, "Texture/UI/VideoBadge", 72, 72, [](cairo_t* cr) {
-        cairo_new_path(cr);
-        Ellipse(cr, 36, 36, 30, 30);
-        FillAndStroke(cr, Hex(0xFFB23A), Hex(0xB8700A), 4);
+        RingedDisc(cr, 36, 36, 30, Hex(0xFFB23A), Hex(0xB8700A), 4);
         Glyph(cr, "Video", 34, 36, 34);
     });
     RenderCanvas(out, "Texture/UI/Lock", 72, 80, [](cairo_t* cr) {
@@ -414,9 +403,7 @@ void WriteInterface(const Output& out) {
         cairo_new_path(cr);
         RoundRect(cr, 12, 34, 48, 38, 10);
         FillAndStroke(cr, Hex(0xC8B8D8), Hex(0x7A6A8A), 3);
-        cairo_new_path(cr);
-        Ellipse(cr, 36, 52, 5, 5);
-        FillFlat(cr, Hex(0x6A5A7A));
+        FillEllipse(cr, 36, 52, 5, 5, Hex(0x6A5A7A));
     });
     RenderCanvas(out, "Texture/UI/Selected", 150, 150, [](cairo_t* cr) {
         cairo_new_path(cr);
@@ -606,9 +593,7 @@ void Scene(cairo_t* cr, const std::string& a) {
             Shape(cr, Hex(0xFFFFFF));
         }
         for (int i = 0; i < 60; ++i) {
-            cairo_new_path(cr);
-            Ellipse(cr, rnd.Range(0, W), rnd.Range(0, H), 3, 3);
-            FillFlat(cr, Hex(0xFFFFFF, 0.9));
+            FillEllipse(cr, rnd.Range(0, W), rnd.Range(0, H), 3, 3, Hex(0xFFFFFF, 0.9));
         }
     } else if (a == "templeFair") {
         Sky(cr, 0xFFB070, 0xFFE0B0, W, H);
@@ -654,9 +639,7 @@ void Scene(cairo_t* cr, const std::string& a) {
             cairo_move_to(cr, 320, 40);
             cairo_curve_to(cr, x, 70, x, 90, x, 110);
             Stroke(cr, Hex(0xFFE9A0, 0.8), 2);
-            cairo_new_path(cr);
-            Ellipse(cr, x, 118, 6, 9);
-            FillFlat(cr, Hex(0xFFFFFF, 0.9));
+            FillEllipse(cr, x, 118, 6, 9, Hex(0xFFFFFF, 0.9));
         }
         Glow(cr, 320, 80, 120, 60, Hex(0xFFE9A0, 0.35));
         Floor(cr, 300, 0x6A3A5A);
@@ -927,9 +910,7 @@ void StyleIcon(cairo_t* cr, const std::string& tool, int id) {
         cairo_fill_preserve(cr);
         FillRadial(cr, cx, cy + 10, 44, WithAlpha(Shade(l.main, 0.4), 1), WithAlpha(l.second, 1));
         Stroke(cr, Shade(l.second, -0.4), 3);
-        cairo_new_path(cr);
-        Ellipse(cr, cx, cy, 16, 16);
-        FillFlat(cr, Hex(0x1A1214));
+        FillEllipse(cr, cx, cy, 16, 16, Hex(0x1A1214));
         Sparkle(cr, cx + 14, cy - 16, 9, Hex(0xFFFFFF));
     } else {  // HighLight
         Look l = HighlightLook(id);
