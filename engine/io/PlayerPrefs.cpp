@@ -17,6 +17,16 @@ struct PrefsState {
     bool warnedMemoryOnly = false;
     int memoryOnlyChanges = 0;
     bool failing = false;  // the last flush failed
+
+    // No values and nothing waiting: as before a store is opened, or after it closed.
+    void Forget() {
+        values.clear();
+        pending.clear();
+        clearAllPending = false;
+        memoryOnlyChanges = 0;
+        warnedMemoryOnly = false;
+        failing = false;
+    }
 };
 
 PrefsState& State() {
@@ -74,12 +84,7 @@ bool PlayerPrefs::Open(const std::filesystem::path& file) {
     if (s.memoryOnlyChanges > 0)
         Debug::LogWarning("PlayerPrefs: " + std::to_string(s.memoryOnlyChanges) +
                           " changes made before a store was open are dropped; the values come from " + file.string());
-    s.values.clear();
-    s.pending.clear();
-    s.clearAllPending = false;
-    s.memoryOnlyChanges = 0;
-    s.warnedMemoryOnly = false;
-    s.failing = false;
+    s.Forget();
     s.store = PrefsStore::Open(file, s.values);
     return s.store != nullptr;
 }
@@ -93,12 +98,7 @@ void PlayerPrefs::Close() {
                             s.store->file().string() + " are lost on closing");
     }
     s.store.reset();
-    s.values.clear();
-    s.pending.clear();
-    s.clearAllPending = false;
-    s.memoryOnlyChanges = 0;
-    s.warnedMemoryOnly = false;
-    s.failing = false;
+    s.Forget();
 }
 
 bool PlayerPrefs::IsOpen() { return State().store != nullptr; }
