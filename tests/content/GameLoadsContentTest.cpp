@@ -8,11 +8,10 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/MediaLoaders.h"
 #include "engine/resources/Prefab.h"
-#include "game/GameSetup.h"
 #include "game/core/LevelItem.h"
 #include "game/core/LevelManager.h"
+#include "game/support/RegisterGameOnce.h"
 #include "support/EngineFixture.h"
 
 using namespace content_test;
@@ -26,12 +25,7 @@ class GameLoadsContent : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        static bool registered = false;
-        if (!registered) {
-            engine::RegisterMediaLoaders();
-            salon::RegisterGame();
-            registered = true;
-        }
+        RegisterGameOnce();
         engine::Resources::ClearRoots();
         engine::Resources::AddRoot(ContentDir());
     }

@@ -12,25 +12,19 @@
 #include "engine/io/DateTime.h"
 #include "engine/io/Files.h"
 #include "engine/io/PlayerPrefs.h"
-#include "engine/render/MediaLoaders.h"
 #include "engine/resources/Resources.h"
-#include "game/GameSetup.h"
 #include "game/LMSDKPackage/Scripts/SDKFramework/SDKBinding.h"
 #include "game/core/GameData.h"
 #include "game/meta/SystemLanguage.h"
 #include "game/meta/XLocalization.h"
+#include "game/support/RegisterGameOnce.h"
 #include "support/EngineFixture.h"
 
 class GameTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        static bool registered = false;
-        if (!registered) {
-            engine::RegisterMediaLoaders();
-            salon::RegisterGame();
-            registered = true;
-        }
+        RegisterGameOnce();
         engine::Paths::SetDataDir(data_.path());
         engine::Resources::ClearRoots();
         engine::Resources::AddRoot(SALON_TEST_CONTENT_DIR);
