@@ -29,6 +29,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "MediaLayerTest.h"
 #include "support/EngineFixture.h"
 
 namespace engine {
@@ -83,18 +84,14 @@ public:
     }
 };
 
-class DrawOnDemand : public ::testing::Test {
+class DrawOnDemand : public MediaLayerTest {
 protected:
     void SetUp() override {
-        Engine::Shutdown();
-        RegisterEngineTypes();
-        RegisterMediaLoaders();
-        Engine::SetFixedFrameTime(1.0f / 60.0f);
+        MediaLayerTest::SetUp();
         InputFeed::Reset();
     }
     void TearDown() override {
-        media::Stop();
-        Engine::Shutdown();
+        MediaLayerTest::TearDown();
         RenderTexture::active.reset();
         InputFeed::Reset();
     }

@@ -13,23 +13,14 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "MediaLayerTest.h"
 #include "support/EngineFixture.h"
 
 namespace engine {
 namespace {
 
-class MediaRun : public ::testing::Test {
+class MediaRun : public MediaLayerTest {
 protected:
-    void SetUp() override {
-        Engine::Shutdown();
-        RegisterEngineTypes();
-        RegisterMediaLoaders();
-        Engine::SetFixedFrameTime(1.0f / 60.0f);
-    }
-    void TearDown() override {
-        media::Stop();
-        Engine::Shutdown();
-    }
     static std::shared_ptr<Texture2D> ReadPng(const std::filesystem::path& file) {
         std::ifstream in(file, std::ios::binary);
         std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

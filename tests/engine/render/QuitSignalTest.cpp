@@ -11,24 +11,13 @@
 #include "engine/core/EngineTypes.h"
 #include "engine/render/Media.h"
 #include "engine/render/MediaLoaders.h"
+#include "MediaLayerTest.h"
 #include "support/EngineFixture.h"
 
 namespace engine {
 namespace {
 
-class QuitSignal : public ::testing::TestWithParam<int> {
-protected:
-    void SetUp() override {
-        Engine::Shutdown();
-        RegisterEngineTypes();
-        RegisterMediaLoaders();
-        Engine::SetFixedFrameTime(1.0f / 60.0f);
-    }
-    void TearDown() override {
-        media::Stop();
-        Engine::Shutdown();
-    }
-};
+class QuitSignal : public MediaLayerTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(QuitSignal, EndsTheFrameLoopWithALogLineAndIsHandedBackOnStop) {
     const int signo = GetParam();
