@@ -519,6 +519,21 @@ void FlushPending() {
         }
 }
 
+// The smallest and largest coordinates of a quad's four corners.
+struct Extent {
+    float minX, maxX, minY, maxY;
+};
+Extent ExtentOf(const Vector2 corners[4]) {
+    Extent e{corners[0].x, corners[0].x, corners[0].y, corners[0].y};
+    for (int i = 1; i < 4; ++i) {
+        e.minX = std::min(e.minX, corners[i].x);
+        e.maxX = std::max(e.maxX, corners[i].x);
+        e.minY = std::min(e.minY, corners[i].y);
+        e.maxY = std::max(e.maxY, corners[i].y);
+    }
+    return e;
+}
+
 // Queues a copy of `bits` (a `width` x `height` picture, `stride` pixels a
 // row) for `area` of the screen, read from (srcX, srcY) on.
 Pending& Queue(const uint32_t* bits, int width, int height, int stride, int srcX, int srcY, const RectInt& area,
@@ -741,30 +756,18 @@ bool DrawAffine(SDL_Texture* native, const Vector2 corners[4], const Vector2 tex
     const double m00 = t1x * i00 + t2x * i10, m01 = t1x * i01 + t2x * i11;
     const double m10 = t1y * i00 + t2y * i10, m11 = t1y * i01 + t2y * i11;
 
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (int i = 1; i < 4; ++i) {
-        minX = std::min(minX, corners[i].x);
-        maxX = std::max(maxX, corners[i].x);
-        minY = std::min(minY, corners[i].y);
-        maxY = std::max(maxY, corners[i].y);
-    }
-    const RectInt box{static_cast<int>(std::floor(minX)), static_cast<int>(std::floor(minY)),
-                      static_cast<int>(std::ceil(maxX)) - static_cast<int>(std::floor(minX)),
-                      static_cast<int>(std::ceil(maxY)) - static_cast<int>(std::floor(minY))};
+    const Extent onScreen = ExtentOf(corners);
+    const RectInt box{static_cast<int>(std::floor(onScreen.minX)), static_cast<int>(std::floor(onScreen.minY)),
+                      static_cast<int>(std::ceil(onScreen.maxX)) - static_cast<int>(std::floor(onScreen.minX)),
+                      static_cast<int>(std::ceil(onScreen.maxY)) - static_cast<int>(std::floor(onScreen.minY))};
     const RectInt area = RectInt::Intersect(box, Clip(screen));
     if (area.empty()) return true;
 
     // The rectangle of the picture the quad shows: nothing outside it is sampled.
-    float u0 = texCorners[0].x, u1 = texCorners[0].x, v0 = texCorners[0].y, v1 = texCorners[0].y;
-    for (int i = 1; i < 4; ++i) {
-        u0 = std::min(u0, texCorners[i].x);
-        u1 = std::max(u1, texCorners[i].x);
-        v0 = std::min(v0, texCorners[i].y);
-        v1 = std::max(v1, texCorners[i].y);
-    }
-    RectInt src{static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)), 0, 0};
-    src.width = static_cast<int>(std::lround(u1)) - src.x;
-    src.height = static_cast<int>(std::lround(v1)) - src.y;
+    const Extent inPicture = ExtentOf(texCorners);
+    RectInt src{static_cast<int>(std::lround(inPicture.minX)), static_cast<int>(std::lround(inPicture.minY)), 0, 0};
+    src.width = static_cast<int>(std::lround(inPicture.maxX)) - src.x;
+    src.height = static_cast<int>(std::lround(inPicture.maxY)) - src.y;
     src = RectInt::Intersect(src, {0, 0, source->width, source->height});
     if (src.empty()) return true;
     if (!Unfold(native, *source)) return false;
