@@ -33,17 +33,8 @@ void BookCaseManager::OnDestroy() {
 void BookCaseManager::Start() {
     instance = this;
     LocalCaseLevelId = engine::PlayerPrefs::GetInt(kLevelKey, 1);
-    std::vector<int> ids;
-    for (const auto& stage : caseLevels) ids.push_back(stage ? stage->LevelId : -1);
-    const int chosen = ChooseStage(ids, LocalCaseLevelId, "BookCase", kLevelKey);
-    currentLevels = nullptr;
-    for (size_t i = 0; i < caseLevels.size(); ++i) {
-        BCLevel* stage = caseLevels[i].get();
-        if (!stage) continue;
-        const bool play = static_cast<int>(i) == chosen;
-        stage->gameObject()->SetActive(play);
-        if (play) currentLevels = stage;
-    }
+    currentLevels = ShowChosenStage(
+        caseLevels, [](const BCLevel& stage) { return stage.LevelId; }, LocalCaseLevelId, "BookCase", kLevelKey);
     gameIsPlay = currentLevels.get() != nullptr;
     SkipThroughNextLevel(*this);
 }

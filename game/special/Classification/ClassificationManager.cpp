@@ -26,17 +26,9 @@ void ClassificationManager::OnDestroy() {
 void ClassificationManager::Start() {
     instance = this;
     LocalClassLevelId = engine::PlayerPrefs::GetInt(kLevelKey, 1);
-    std::vector<int> ids;
-    for (const auto& stage : classLevel) ids.push_back(stage ? stage->levelId : -1);
-    const int chosen = ChooseStage(ids, LocalClassLevelId, "Classification", kLevelKey);
-    currentClassLevel = nullptr;
-    for (size_t i = 0; i < classLevel.size(); ++i) {
-        ClassificationLevel* stage = classLevel[i].get();
-        if (!stage) continue;
-        const bool play = static_cast<int>(i) == chosen;
-        stage->gameObject()->SetActive(play);
-        if (play) currentClassLevel = stage;
-    }
+    currentClassLevel = ShowChosenStage(
+        classLevel, [](const ClassificationLevel& stage) { return stage.levelId; }, LocalClassLevelId,
+        "Classification", kLevelKey);
     gameIsPlay = currentClassLevel.get() != nullptr;
     SkipThroughNextLevel(*this);
 }
