@@ -17,8 +17,6 @@ using engine::GameObject;
 
 namespace {
 
-bool Shown(const GameObject* go) { return go && go->activeInHierarchy(); }
-
 class DressUp : public ScreenStrategy {
 public:
     const char* Name() const override { return "dress-up"; }

@@ -58,9 +58,9 @@ bool TapControl(Autoplay& bot, GameObject* control) {
     return true;
 }
 
-namespace {
+bool Shown(const GameObject* go) { return go && go->activeInHierarchy(); }
 
-bool Shown(const engine::GameObject* go) { return go && go->activeInHierarchy(); }
+namespace {
 
 UIManager* Screens() { return UIManager::instance.get(); }
 

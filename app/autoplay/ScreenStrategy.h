@@ -24,6 +24,8 @@ public:
 // The screens in the order they are asked.
 std::vector<std::unique_ptr<ScreenStrategy>> ScreenStrategies();
 
+// `go` is there and shown.
+bool Shown(const engine::GameObject* go);
 // The first active control under `root` (itself included) whose object has
 // one of the names and a Button; none if there is none.
 engine::GameObject* FindActiveButton(engine::GameObject* root, const std::vector<std::string>& names);

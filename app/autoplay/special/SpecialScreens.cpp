@@ -21,8 +21,6 @@ namespace {
 
 constexpr int kSpecialLevelScene = 2;
 
-bool Shown(const GameObject* go) { return go && go->activeInHierarchy(); }
-
 class SpecialChoice : public ScreenStrategy {
 public:
     const char* Name() const override { return "special choice"; }
