@@ -174,10 +174,7 @@ void DrawOpenBox(cairo_t* cr) {
                          {w / 2 + t - 6, y0}});
         FillAndStroke(cr, Shade(card, 0.12), dark, 3);
     }
-    cairo_new_path(cr);
-    RoundRect(cr, -w / 2 - t, -h / 2 - t, w + 2 * t, h + 2 * t, 18);
-    FillVertical(cr, -h / 2 - t, Shade(card, 0.1), h / 2 + t, Shade(card, -0.1));
-    Stroke(cr, dark, 4);
+    ShadedBox(cr, -w / 2 - t, -h / 2 - t, w + 2 * t, h + 2 * t, 18, Shade(card, 0.1), Shade(card, -0.1), dark, 4);
     cairo_new_path(cr);
     cairo_rectangle(cr, -w / 2, -h / 2, w, h);
     FillVertical(cr, -h / 2, Hex(0xFFF4EA), h / 2, Hex(0xF8E2D0));
@@ -199,10 +196,7 @@ void DrawOpenBox(cairo_t* cr) {
 void DrawClosedBox(cairo_t* cr) {
     const double w = kInnerW * 100 + 2 * kWall * 100 + 16, h = kInnerH * 100 + 2 * kWall * 100 + 16;
     const Rgba card = Hex(0xE9B98E), dark = Shade(card, -0.4), ribbon = Hex(0xF06C9B);
-    cairo_new_path(cr);
-    RoundRect(cr, -w / 2, -h / 2, w, h, 20);
-    FillVertical(cr, -h / 2, Shade(card, 0.18), h / 2, Shade(card, -0.08));
-    Stroke(cr, dark, 4);
+    ShadedBox(cr, -w / 2, -h / 2, w, h, 20, Shade(card, 0.18), Shade(card, -0.08), dark, 4);
     cairo_new_path(cr);
     cairo_rectangle(cr, -22, -h / 2, 44, h);
     cairo_rectangle(cr, -w / 2, -22, w, 44);

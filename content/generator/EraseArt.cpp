@@ -168,10 +168,7 @@ void DrawFrost(cairo_t* cr) {
 // --- articles (kCard x kCard, own pixels, centre at kCard / 2) ---
 
 void Card(cairo_t* cr, Rgba paper) {
-    cairo_new_path(cr);
-    RoundRect(cr, 12, 12, kCard - 24, kCard - 24, 68);
-    FillVertical(cr, 12, Shade(paper, 0.25), kCard - 12, paper);
-    Stroke(cr, Shade(paper, -0.3), 6);
+    ShadedBox(cr, 12, 12, kCard - 24, kCard - 24, 68, Shade(paper, 0.25), paper, Shade(paper, -0.3), 6);
     Random rnd(5);
     for (int i = 0; i < 10; ++i)
         Sparkle(cr, rnd.Range(50, kCard - 50), rnd.Range(50, kCard - 50), rnd.Range(6, 10), Hex(0xFFFFFF, 0.8));
@@ -181,16 +178,10 @@ void DrawPerfume(cairo_t* cr) {
     Card(cr, Hex(0xF9D5E5));
     const double c = kCard / 2.0;
     // Bottle.
-    cairo_new_path(cr);
-    RoundRect(cr, c - 120, c - 40, 240, 210, 60);
-    FillVertical(cr, c - 40, Hex(0xFFB3CF), c + 170, Hex(0xE86A9E));
-    Stroke(cr, Hex(0xB2406E), 6);
+    ShadedBox(cr, c - 120, c - 40, 240, 210, 60, Hex(0xFFB3CF), Hex(0xE86A9E), Hex(0xB2406E), 6);
     FillEllipse(cr, c - 55, c + 10, 26, 54, Hex(0xFFFFFF, 0.55));
     // Neck and cap.
-    cairo_new_path(cr);
-    RoundRect(cr, c - 34, c - 80, 68, 46, 10);
-    FillVertical(cr, c - 80, Hex(0xFFE7A3), c - 34, Hex(0xE8B74F));
-    Stroke(cr, Hex(0xA97B22), 5);
+    ShadedBox(cr, c - 34, c - 80, 68, 46, 10, Hex(0xFFE7A3), Hex(0xE8B74F), Hex(0xA97B22), 5);
     cairo_new_path(cr);
     Ellipse(cr, c, c - 130, 58, 50);
     FillRadial(cr, c - 18, c - 148, 70, Hex(0xFFF3C8), Hex(0xE2A93C));
@@ -209,10 +200,7 @@ void DrawTiara(cairo_t* cr) {
                      {c + 170, c - 60}, {c + 190, c + 90}});
     FillVertical(cr, c - 130, Hex(0xFFE89A), c + 90, Hex(0xF0B43C));
     Stroke(cr, Hex(0xB07A1C), 7);
-    cairo_new_path(cr);
-    RoundRect(cr, c - 200, c + 80, 400, 52, 24);
-    FillVertical(cr, c + 80, Hex(0xFFE08A), c + 132, Hex(0xE0A232));
-    Stroke(cr, Hex(0xB07A1C), 6);
+    ShadedBox(cr, c - 200, c + 80, 400, 52, 24, Hex(0xFFE08A), Hex(0xE0A232), Hex(0xB07A1C), 6);
     const Rgba gems[] = {Hex(0x7FD3F7), Hex(0xF48FB1), Hex(0xB39DDB), Hex(0xF48FB1), Hex(0x7FD3F7)};
     const double gx[] = {-170, -95, 0, 95, 170}, gy[] = {-60, 10, -130, 10, -60};
     for (int i = 0; i < 5; ++i) {
@@ -233,15 +221,9 @@ void DrawPolish(cairo_t* cr) {
     const Rgba colours[] = {Hex(0xF06292), Hex(0xBA68C8), Hex(0x4FC3F7)};
     for (int i = 0; i < 3; ++i) {
         const double x = c + (i - 1) * 150;
-        cairo_new_path(cr);
-        RoundRect(cr, x - 56, c - 10, 112, 170, 36);
-        FillVertical(cr, c - 10, Shade(colours[i], 0.3), c + 160, colours[i]);
-        Stroke(cr, Shade(colours[i], -0.4), 5);
+        ShadedBox(cr, x - 56, c - 10, 112, 170, 36, Shade(colours[i], 0.3), colours[i], Shade(colours[i], -0.4), 5);
         FillEllipse(cr, x - 26, c + 40, 12, 36, Hex(0xFFFFFF, 0.55));
-        cairo_new_path(cr);
-        RoundRect(cr, x - 26, c - 160, 52, 156, 14);
-        FillVertical(cr, c - 160, Hex(0x6D6875), c - 4, Hex(0x3F3A45));
-        Stroke(cr, Hex(0x2B2730), 4);
+        ShadedBox(cr, x - 26, c - 160, 52, 156, 14, Hex(0x6D6875), Hex(0x3F3A45), Hex(0x2B2730), 4);
     }
     cairo_new_path(cr);
     Heart(cr, c, c + 200, 36);
@@ -321,10 +303,7 @@ void DrawBackdrop(cairo_t* cr) {
             FillFlat(cr, Hex(0xFFFFFF, 0.55));
         }
     // A shelf under the card and a strip of wainscot at the bottom.
-    cairo_new_path(cr);
-    RoundRect(cr, 50, 1010, kBackdropW - 100, 34, 16);
-    FillVertical(cr, 1010, Hex(0xF2C9A0), 1044, Hex(0xD9A271));
-    Stroke(cr, Hex(0xA8754A), 4);
+    ShadedBox(cr, 50, 1010, kBackdropW - 100, 34, 16, Hex(0xF2C9A0), Hex(0xD9A271), Hex(0xA8754A), 4);
     cairo_rectangle(cr, 0, 1120, kBackdropW, kBackdropH - 1120);
     FillVertical(cr, 1120, Hex(0xF6BFD3), kBackdropH, Hex(0xE79ABA));
     cairo_new_path(cr);

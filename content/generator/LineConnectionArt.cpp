@@ -98,14 +98,8 @@ void Lipstick(cairo_t* cr) {
     cairo_close_path(cr);
     FillVertical(cr, -46, Hex(0xFF7FA8), -10, Hex(0xE0487A));
     Stroke(cr, Hex(0xA8305A), 3.5);
-    cairo_new_path(cr);
-    RoundRect(cr, -20, -12, 40, 14, 4);
-    FillVertical(cr, -12, Hex(0xFFE9A8), 2, Hex(0xE8B857));
-    Stroke(cr, Hex(0xA87C2A), 3);
-    cairo_new_path(cr);
-    RoundRect(cr, -22, 2, 44, 42, 8);
-    FillVertical(cr, 2, Hex(0xFFC2D6), 44, Hex(0xF08AB0));
-    Stroke(cr, Hex(0xA8305A), 3.5);
+    ShadedBox(cr, -20, -12, 40, 14, 4, Hex(0xFFE9A8), Hex(0xE8B857), Hex(0xA87C2A), 3);
+    ShadedBox(cr, -22, 2, 44, 42, 8, Hex(0xFFC2D6), Hex(0xF08AB0), Hex(0xA8305A), 3.5);
     cairo_new_path(cr);
     RoundRect(cr, -14, 8, 6, 30, 3);
     FillFlat(cr, Hex(0xFFFFFF, 0.6));
@@ -128,10 +122,7 @@ void Lips(cairo_t* cr) {
 }
 
 void Comb(cairo_t* cr) {
-    cairo_new_path(cr);
-    RoundRect(cr, -44, -26, 88, 20, 10);
-    FillVertical(cr, -26, Hex(0xC9B3F5), -6, Hex(0x9C7FE0));
-    Stroke(cr, Hex(0x6A4FB0), 3.5);
+    ShadedBox(cr, -44, -26, 88, 20, 10, Hex(0xC9B3F5), Hex(0x9C7FE0), Hex(0x6A4FB0), 3.5);
     cairo_new_path(cr);
     for (int i = 0; i < 9; ++i) {
         const double x = -38 + i * 9.5;
@@ -167,14 +158,8 @@ void HairLock(cairo_t* cr) {
 }
 
 void Polish(cairo_t* cr) {
-    cairo_new_path(cr);
-    RoundRect(cr, -10, -46, 20, 26, 5);
-    FillVertical(cr, -46, Hex(0x8A7AA8), -20, Hex(0x5E4E7C));
-    Stroke(cr, Hex(0x3E3058), 3);
-    cairo_new_path(cr);
-    RoundRect(cr, -28, -20, 56, 62, 16);
-    FillVertical(cr, -20, Hex(0xA8F0DA), 42, Hex(0x4FC4A0));
-    Stroke(cr, Hex(0x2E8A6E), 3.5);
+    ShadedBox(cr, -10, -46, 20, 26, 5, Hex(0x8A7AA8), Hex(0x5E4E7C), Hex(0x3E3058), 3);
+    ShadedBox(cr, -28, -20, 56, 62, 16, Hex(0xA8F0DA), Hex(0x4FC4A0), Hex(0x2E8A6E), 3.5);
     cairo_new_path(cr);
     RoundRect(cr, -18, -12, 8, 40, 4);
     FillFlat(cr, Hex(0xFFFFFF, 0.6));
@@ -210,10 +195,7 @@ void Card(const Output& out, const std::string& name, const Draw& icon) {
         RoundRect(cr, 6, 8, kCard - 12, kCard - 12, 26);
         Source(cr, Hex(0xE8B8C8, 0.45));
         cairo_fill(cr);  // a soft drop shadow
-        cairo_new_path(cr);
-        RoundRect(cr, 6, 4, kCard - 12, kCard - 12, 26);
-        FillVertical(cr, 4, Hex(0xFFFDF8), kCard - 8, Hex(0xFFEFF3));
-        Stroke(cr, Hex(0xE89AB4), 4);
+        ShadedBox(cr, 6, 4, kCard - 12, kCard - 12, 26, Hex(0xFFFDF8), Hex(0xFFEFF3), Hex(0xE89AB4), 4);
         cairo_new_path(cr);
         cairo_save(cr);
         cairo_translate(cr, kCard / 2.0, kCard / 2.0 - 2);
@@ -245,10 +227,7 @@ void SelectFrame(const Output& out, const std::string& name, Rgba c) {
 void Board(const Output& out, const std::string& name, const std::vector<double>& lanes) {
     const int w = 660, h = 860;
     RenderCanvas(out, kTex + name, w, h, [&](cairo_t* cr) {
-        cairo_new_path(cr);
-        RoundRect(cr, 6, 6, w - 12, h - 12, 44);
-        FillVertical(cr, 6, Hex(0xFFF6F9), h - 6, Hex(0xFDE8F0));
-        Stroke(cr, Hex(0xF3B6C8), 6);
+        ShadedBox(cr, 6, 6, w - 12, h - 12, 44, Hex(0xFFF6F9), Hex(0xFDE8F0), Hex(0xF3B6C8), 6);
         cairo_new_path(cr);
         for (double x : lanes) {
             RoundRect(cr, w / 2.0 + x - 82, 28, 164, h - 56, 40);

@@ -184,6 +184,14 @@ void FillGlossy(cairo_t* cr, Rgba c, double y0, double y1, double light, double 
     cairo_new_path(cr);
 }
 
+void ShadedBox(cairo_t* cr, double x, double y, double w, double h, double r, Rgba top, Rgba bottom, Rgba rim,
+               double line) {
+    cairo_new_path(cr);
+    RoundRect(cr, x, y, w, h, r);
+    FillVertical(cr, y, top, y + h, bottom);
+    Stroke(cr, rim, line);
+}
+
 void Glow(cairo_t* cr, double cx, double cy, double rx, double ry, Rgba c) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);

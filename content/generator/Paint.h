@@ -59,6 +59,10 @@ void FillAndStroke(cairo_t* cr, Rgba fill, Rgba line, double width);
 // `light` at the top to c darkened by `dark` at the bottom, outlines it in a
 // deep shade of c with a line `line` wide, and clears the path.
 void FillGlossy(cairo_t* cr, Rgba c, double y0, double y1, double light, double dark, double line);
+// A new rounded-box path shaded from `top` at its top edge to `bottom` at its
+// bottom edge and outlined in `rim` with a line `line` wide, keeping the path.
+void ShadedBox(cairo_t* cr, double x, double y, double w, double h, double r, Rgba top, Rgba bottom, Rgba rim,
+               double line);
 // A soft round glow: colour at the centre fading to transparent at radius.
 void Glow(cairo_t* cr, double cx, double cy, double rx, double ry, Rgba c);
 // The outline of a four-pointed sparkle with curved sides, as a new path.

@@ -406,10 +406,7 @@ void WriteTemplate(const Output& out) {
             Sparkle(cr, rnd.Range(10, 350), rnd.Range(10, 630), rnd.Range(4, 9), Hex(0xFFFFFF, 0.8));
     });
     RenderCanvas(out, kTex + "Bar", 300, 70, [](cairo_t* cr) {
-        cairo_new_path(cr);
-        RoundRect(cr, 3, 3, 294, 64, 30);
-        FillVertical(cr, 3, Hex(0xFFD3E2), 67, Hex(0xF7B3CB));
-        Stroke(cr, Hex(0xE08AAB), 4);
+        ShadedBox(cr, 3, 3, 294, 64, 30, Hex(0xFFD3E2), Hex(0xF7B3CB), Hex(0xE08AAB), 4);
     });
     RenderCanvas(out, kTex + "TipPanel", 320, 120, [](cairo_t* cr) {
         cairo_new_path(cr);

@@ -20,10 +20,7 @@ void Card(cairo_t* cr, double w, double h, Rgba body, Rgba rim) {
         RoundRect(cr, 8 - i, 8 + i * 2, w - 16 + i * 2, h - 18, 40);
         FillFlat(cr, Hex(0x6A3A5A, 0.05));
     }
-    cairo_new_path(cr);
-    RoundRect(cr, 8, 6, w - 16, h - 18, 38);
-    FillVertical(cr, 6, Shade(body, 0.25), h - 12, body);
-    Stroke(cr, rim, 5);
+    ShadedBox(cr, 8, 6, w - 16, h - 18, 38, Shade(body, 0.25), body, rim, 5);
     cairo_new_path(cr);
     RoundRect(cr, 30, 14, w - 60, (h - 18) * 0.28, 24);
     FillFlat(cr, Hex(0xFFFFFF, 0.3));
@@ -45,10 +42,7 @@ void SkipButton(const Output& out) {
         cairo_new_path(cr);
         RoundRect(cr, 4, 8, 212, 84, 42);
         FillFlat(cr, Shade(body, -0.35));
-        cairo_new_path(cr);
-        RoundRect(cr, 4, 2, 212, 80, 40);
-        FillVertical(cr, 2, Shade(body, 0.3), 82, body);
-        Stroke(cr, Shade(body, -0.45), 3);
+        ShadedBox(cr, 4, 2, 212, 80, 40, Shade(body, 0.3), body, Shade(body, -0.45), 3);
         // The video camera glyph on the left.
         cairo_new_path(cr);
         RoundRect(cr, 22, 28, 40, 30, 6);
@@ -67,10 +61,7 @@ void Hand(const Output& out) {
         const Rgba skin = Hex(0xFFD9C2);
         const Rgba line = Shade(Hex(0xE89A86), -0.2);
         // Sleeve.
-        cairo_new_path(cr);
-        RoundRect(cr, 38, 250, 84, 110, 20);
-        FillVertical(cr, 250, Hex(0xFF9EC0), 360, Hex(0xF27BA6));
-        Stroke(cr, Shade(Hex(0xF27BA6), -0.4), 4);
+        ShadedBox(cr, 38, 250, 84, 110, 20, Hex(0xFF9EC0), Hex(0xF27BA6), Shade(Hex(0xF27BA6), -0.4), 4);
         // Palm and curled fingers.
         cairo_new_path(cr);
         SmoothClosed(cr, {{44, 150}, {120, 146}, {130, 200}, {118, 256}, {46, 258}, {30, 200}});
