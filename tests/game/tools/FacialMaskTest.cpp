@@ -453,13 +453,7 @@ TEST_F(FacialMaskTest, EveryLevelsPaintingToolFindsItsPictureAndBookOnItsFace) {
         SCOPED_TRACE(tool.name);
         ASSERT_TRUE(UseFace(tool.face));
         engine::Debug::Capture log;
-        FacialMask* mask = MakeMask(tool.kind, tool.toolId);
-        ASSERT_NE(mask, nullptr);
-        EXPECT_TRUE(mask->main_tex);
-        ASSERT_TRUE(mask->Book);
-        EXPECT_TRUE(mask->Book->activeSelf());
-        EXPECT_GT(mask->AllFilling, 0.0f);
-        EXPECT_FALSE(mask->modelPos.empty());
+        ASSERT_NO_FATAL_FAILURE(ExpectItFoundItsPicture(MakeMask(tool.kind, tool.toolId)));
         EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
         EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
     }

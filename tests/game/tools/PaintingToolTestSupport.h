@@ -10,6 +10,19 @@
 
 namespace salon::testing {
 
+// A painting or clearing tool as its level made it: it found its picture, the
+// face part that shows it (shown), the texels that count and the places of
+// its model. Wrap in ASSERT_NO_FATAL_FAILURE to stop where a fatal check does.
+template <class PictureTool>
+void ExpectItFoundItsPicture(const PictureTool* tool) {
+    ASSERT_NE(tool, nullptr);
+    EXPECT_TRUE(tool->main_tex);
+    ASSERT_TRUE(tool->Book);
+    EXPECT_TRUE(tool->Book->activeSelf());
+    EXPECT_GT(tool->AllFilling, 0.0f);
+    EXPECT_FALSE(tool->modelPos.empty());
+}
+
 class PaintingToolTest : public LevelToolTest {
 protected:
     PaintingToolTest() {

@@ -569,13 +569,7 @@ TEST_F(ShaverTest, EveryLevelsBladeToolFindsItsPictureAndBookOnItsFace) {
             EXPECT_GT(beard->_AllFilling, 0.0f);
             EXPECT_FALSE(beard->modelPos.empty());
         } else {
-            Shaver* shaver = MakeTool<Shaver>(tool.kind, tool.toolId);
-            ASSERT_NE(shaver, nullptr);
-            EXPECT_TRUE(shaver->main_tex);
-            ASSERT_TRUE(shaver->Book);
-            EXPECT_TRUE(shaver->Book->activeSelf());
-            EXPECT_GT(shaver->AllFilling, 0.0f);
-            EXPECT_FALSE(shaver->modelPos.empty());
+            ASSERT_NO_FATAL_FAILURE(ExpectItFoundItsPicture(MakeTool<Shaver>(tool.kind, tool.toolId)));
         }
         EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
         EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
