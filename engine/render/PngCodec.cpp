@@ -99,6 +99,11 @@ bool ReadPngInfo(PngReader& r, uint32_t& width, uint32_t& height) {
     if (setjmp(png_jmpbuf(r.png))) return false;
     png_set_read_fn(r.png, &r, ReadPngBytes);
     png_set_user_limits(r.png, kMaxImageSide, kMaxImageSide);
+#ifdef PNG_IGNORE_ADLER32
+    // Every chunk's CRC is still checked, the image data's included; the
+    // second sum over the inflated pixels costs a sixth of a decode.
+    png_set_option(r.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
     png_read_info(r.png, r.info);
     png_set_expand(r.png);  // palette, low-bit grey and a transparent colour to full channels
     png_set_strip_16(r.png);
