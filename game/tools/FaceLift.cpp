@@ -259,17 +259,9 @@ void FaceLift::JudgResult() {
     if (mode == ToolMode::ALenses)
         if (Transform* target = Tran.get())
             if (EyeBall* ball = target->GetComponentInParent<EyeBall>()) ball->RestartTruePos();
-    // The end report; a tool that has already counted itself on the tool
-    // bar (when its work was done) is not counted again.
-    if (EndToNext) {
-        ToolScreens* screens = Screens();
-        if (SameTypeEnd) {
-            if (screens) screens->NextToolBtnClick(true);
-        } else {
-            if (!counted_) UpdateToolImageScript();
-            if (screens) screens->ShowNextBtn();
-        }
-    }
+    // A tool that has already counted itself on the tool bar (when its work
+    // was done) is not counted again.
+    EndReport(!counted_);
     ToolManager::JudgResult();
 }
 

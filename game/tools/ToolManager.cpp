@@ -143,7 +143,7 @@ void ToolManager::JudgResult() {
     ShowAll(ActiveObj, false);
 }
 
-void ToolManager::EndReport() {
+void ToolManager::EndReport(bool advanceIcons) {
     if (!EndToNext) return;
     ToolScreens* screens = Screens();
     if (SameTypeEnd) {
@@ -151,7 +151,7 @@ void ToolManager::EndReport() {
         if (screens) screens->NextToolBtnClick(true);
         return;
     }
-    if (GameManager* gm = GameManager::instance.get())
+    if (GameManager* gm = GameManager::instance.get(); gm && advanceIcons)
         for (const engine::Ref<ToolImageScript>& icon : gm->toolImages)
             if (icon && icon->mode == mode) icon->AddSch(1);
     if (screens) screens->ShowNextBtn();

@@ -154,9 +154,10 @@ public:
     engine::IEnumerator MoveToTarget(engine::Vector2 localPos, engine::Ref<engine::Transform> tran);
     // The end report of a finished tool, made by the tool's JudgResult
     // before the base one: with EndToNext set, either the level moves on at
-    // once (SameTypeEnd) or the icons of this kind advance and the next-tool
-    // button shows. Without EndToNext nothing is reported.
-    void EndReport();
+    // once (SameTypeEnd) or the icons of this kind advance (unless
+    // `advanceIcons` is false: the tool has counted itself already) and the
+    // next-tool button shows. Without EndToNext nothing is reported.
+    void EndReport(bool advanceIcons = true);
 
     // The tool has done its work (each tool says when). A finished tool
     // may stay on the face until the level moves on; it no longer hums.
