@@ -41,10 +41,8 @@ void HairPatch(cairo_t* cr, Random& rnd, Pt c, double rx, double ry, int count, 
         if (hole && hole(p)) continue;
         double ang = angle + rnd.Range(-0.45, 0.45);
         double l = len * rnd.Range(0.7, 1.2);
-        cairo_new_path(cr);
-        cairo_move_to(cr, p.x, p.y);
-        cairo_line_to(cr, p.x + std::cos(ang) * l, p.y + std::sin(ang) * l);
-        Stroke(cr, WithAlpha(color, rnd.Range(0.7, 1.0)), 1.9);
+        StrokeLine(cr, p.x, p.y, p.x + std::cos(ang) * l, p.y + std::sin(ang) * l,
+                   WithAlpha(color, rnd.Range(0.7, 1.0)), 1.9);
     }
     cairo_new_path(cr);
 }

@@ -24,10 +24,8 @@ void DrawMarker(cairo_t* cr) {
     cairo_set_dash(cr, nullptr, 0, 0);
     for (int i = 0; i < 4; ++i) {
         double a = i * M_PI / 2;
-        cairo_new_path(cr);
-        cairo_move_to(cr, std::cos(a) * (r - 12), std::sin(a) * (r - 12));
-        cairo_line_to(cr, std::cos(a) * (r - 4), std::sin(a) * (r - 4));
-        Stroke(cr, Hex(0xFFFFFF, 0.95), 4);
+        StrokeLine(cr, std::cos(a) * (r - 12), std::sin(a) * (r - 12), std::cos(a) * (r - 4), std::sin(a) * (r - 4),
+                   Hex(0xFFFFFF, 0.95), 4);
     }
     cairo_new_path(cr);
     Glow(cr, 0, 0, 10, 10, Hex(0xFFFFFF, 0.8));

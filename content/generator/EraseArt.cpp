@@ -255,10 +255,8 @@ void DrawCupcake(cairo_t* cr) {
     for (int i = 0; i < 18; ++i) {
         const double x = rnd.Range(c - 120, c + 120), y = rnd.Range(c - 80, c);
         const double a = rnd.Range(0, M_PI);
-        cairo_new_path(cr);
-        cairo_move_to(cr, x - std::cos(a) * 8, y - std::sin(a) * 8);
-        cairo_line_to(cr, x + std::cos(a) * 8, y + std::sin(a) * 8);
-        Stroke(cr, sprinkle[i % 4], 6);
+        StrokeLine(cr, x - std::cos(a) * 8, y - std::sin(a) * 8, x + std::cos(a) * 8, y + std::sin(a) * 8,
+                   sprinkle[i % 4], 6);
     }
     Circle(cr, c + 10, c - 180, 32);
     FillRadial(cr, c, c - 192, 40, Hex(0xFF8A80), Hex(0xD32F2F));
@@ -306,10 +304,7 @@ void DrawBackdrop(cairo_t* cr) {
     ShadedBox(cr, 50, 1010, kBackdropW - 100, 34, 16, Hex(0xF2C9A0), Hex(0xD9A271), Hex(0xA8754A), 4);
     cairo_rectangle(cr, 0, 1120, kBackdropW, kBackdropH - 1120);
     FillVertical(cr, 1120, Hex(0xF6BFD3), kBackdropH, Hex(0xE79ABA));
-    cairo_new_path(cr);
-    cairo_move_to(cr, 0, 1120);
-    cairo_line_to(cr, kBackdropW, 1120);
-    Stroke(cr, Hex(0xC97396), 5);
+    StrokeLine(cr, 0, 1120, kBackdropW, 1120, Hex(0xC97396), 5);
 }
 
 // The end animation of a stage: the cover, whole again at the win, melts

@@ -247,10 +247,7 @@ Draw FaceArt::LidPicture(int side, Lid lid, SkinLook tone) const {
             for (int i = 0; i < 4; ++i) {
                 double t = 0.55 + i * 0.13;
                 Pt p = b.At(t), n = b.Normal(t);
-                cairo_new_path(cr);
-                cairo_move_to(cr, p.x, p.y);
-                cairo_line_to(cr, p.x - n.x * 7 + 3, p.y - n.y * 7);
-                Stroke(cr, ink, 2.2);
+                StrokeLine(cr, p.x, p.y, p.x - n.x * 7 + 3, p.y - n.y * 7, ink, 2.2);
             }
             // The lid's roundness.
             cairo_new_path(cr);
@@ -270,10 +267,7 @@ Draw FaceArt::LidPicture(int side, Lid lid, SkinLook tone) const {
                 for (int i = 0; i < 3; ++i) {
                     double t = 0.78 + i * 0.09;
                     Pt p = up.At(t), n = up.Normal(t);
-                    cairo_new_path(cr);
-                    cairo_move_to(cr, p.x, p.y);
-                    cairo_line_to(cr, p.x + n.x * 7 + 3, p.y + n.y * 7 - 1);
-                    Stroke(cr, ink, 2);
+                    StrokeLine(cr, p.x, p.y, p.x + n.x * 7 + 3, p.y + n.y * 7 - 1, ink, 2);
                 }
             }
             cairo_new_path(cr);
@@ -538,10 +532,7 @@ Draw FaceArt::Lashes(int side, Lid lid, Look look) const {
             for (int i = 0; i < 5; ++i) {
                 double t = 0.45 + i * 0.12;
                 Pt p = low.At(t), nn = low.Normal(t);
-                cairo_new_path(cr);
-                cairo_move_to(cr, p.x, p.y);
-                cairo_line_to(cr, p.x - nn.x * 9 + 3, p.y - nn.y * 9);
-                Stroke(cr, look.main, 2.2);
+                StrokeLine(cr, p.x, p.y, p.x - nn.x * 9 + 3, p.y - nn.y * 9, look.main, 2.2);
             }
         }
         cairo_new_path(cr);

@@ -92,10 +92,8 @@ Draw FaceArt::BrowNatural(int side) const {
             base.y += rnd.Range(-g.thick * 0.3, g.thick * 0.35);
             double len = rnd.Range(6, 11);
             double ang = -0.5 - t * 0.9 + rnd.Range(-0.2, 0.2);
-            cairo_new_path(cr);
-            cairo_move_to(cr, base.x, base.y);
-            cairo_line_to(cr, base.x + std::cos(ang) * len, base.y + std::sin(ang) * len * 0.7);
-            Stroke(cr, WithAlpha(f_.brow, rnd.Range(0.3, 0.55)), 1.5);
+            StrokeLine(cr, base.x, base.y, base.x + std::cos(ang) * len, base.y + std::sin(ang) * len * 0.7,
+                       WithAlpha(f_.brow, rnd.Range(0.3, 0.55)), 1.5);
         }
         cairo_new_path(cr);
         cairo_restore(cr);
@@ -121,10 +119,8 @@ Draw FaceArt::BrowMade(int side, Look look) const {
         Random rnd(f_.seed + 70 + side + look.shape);
         for (int i = 0; i < 14; ++i) {
             double x = g.inner.x + rnd.Range(-2, 30);
-            cairo_new_path(cr);
-            cairo_move_to(cr, x, g.inner.y + g.thick * 0.6);
-            cairo_line_to(cr, x + 3, g.inner.y - g.thick * 0.7);
-            Stroke(cr, WithAlpha(Shade(look.second, -0.2), 0.3), 1.3);
+            StrokeLine(cr, x, g.inner.y + g.thick * 0.6, x + 3, g.inner.y - g.thick * 0.7,
+                       WithAlpha(Shade(look.second, -0.2), 0.3), 1.3);
         }
         cairo_new_path(cr);
         Glow(cr, g.peak.x, g.peak.y - g.thick * 0.2, 30, 3, WithAlpha(Shade(look.main, 0.3), 0.35));
@@ -200,10 +196,7 @@ Draw FaceArt::Nose() const {
             FillVertical(cr, y - 26, Hex(0xF2B0A8, 1), y + 18, Hex(0xB86A6E, 1));
             Stroke(cr, Hex(0x5A2E2E), 3.2);
             FillEllipse(cr, -w * 0.3, y - 14, w * 0.28, 5, Hex(0xFFFFFF, 0.6));
-            cairo_new_path(cr);
-            cairo_move_to(cr, 0, y + 18);
-            cairo_line_to(cr, 0, s_.mouthY - 14);
-            Stroke(cr, Hex(0x5A2E2E), 3);
+            StrokeLine(cr, 0, y + 18, 0, s_.mouthY - 14, Hex(0x5A2E2E), 3);
             cairo_new_path(cr);
             return;
         }
@@ -212,10 +205,7 @@ Draw FaceArt::Nose() const {
             Heart(cr, 0, y - 4, w * 0.55);
             FillAndStroke(cr, Hex(0xF29AAE), Hex(0xB0606E), 2.6);
             FillEllipse(cr, -w * 0.12, y - 10, 5, 3, Hex(0xFFFFFF, 0.7));
-            cairo_new_path(cr);
-            cairo_move_to(cr, 0, y + w * 0.45);
-            cairo_line_to(cr, 0, s_.mouthY - 10);
-            Stroke(cr, Hex(0xB0606E), 2.6);
+            StrokeLine(cr, 0, y + w * 0.45, 0, s_.mouthY - 10, Hex(0xB0606E), 2.6);
             cairo_new_path(cr);
             return;
         }
@@ -374,10 +364,8 @@ Draw FaceArt::Mouth(MouthLook look, Look lip) const {
         if (natural) {
             // Dry little lines that lip care fixes.
             for (int i = -3; i <= 3; ++i) {
-                cairo_new_path(cr);
-                cairo_move_to(cr, i * mw * 0.18, y + 8);
-                cairo_line_to(cr, i * mw * 0.18 + 1, y + 8 + s_.lowerLip * 0.4);
-                Stroke(cr, WithAlpha(Shade(f_.lipNatural, -0.3), 0.3), 1.2);
+                StrokeLine(cr, i * mw * 0.18, y + 8, i * mw * 0.18 + 1, y + 8 + s_.lowerLip * 0.4,
+                           WithAlpha(Shade(f_.lipNatural, -0.3), 0.3), 1.2);
             }
             FillEllipse(cr, -mw * 0.15, y + s_.lowerLip * 0.5, mw * 0.22, 3, Hex(0xFFFFFF, 0.22));
         } else {

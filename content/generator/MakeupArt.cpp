@@ -98,10 +98,8 @@ Draw FaceArt::Blush(Look look) const {
                 }
             } else {
                 for (int k = 0; k < 3; ++k) {
-                    cairo_new_path(cr);
-                    cairo_move_to(cr, side * (x - 18 + k * 14), y + 6);
-                    cairo_line_to(cr, side * (x - 12 + k * 14), y - 6);
-                    Stroke(cr, WithAlpha(look.second, 0.65), 2.6);
+                    StrokeLine(cr, side * (x - 18 + k * 14), y + 6, side * (x - 12 + k * 14), y - 6,
+                               WithAlpha(look.second, 0.65), 2.6);
                 }
             }
         }

@@ -244,10 +244,7 @@ void DrawHeadwear(cairo_t* cr, const FaceShape& s, Species sp, const std::string
         Ellipse(cr, 0, 0, R * 0.95, 52);
         cairo_restore(cr);
         Shiny(cr, Hex(0x8A3A5A), T - 46, T + 56);
-        cairo_new_path(cr);
-        cairo_move_to(cr, R * 0.2, T - 44);
-        cairo_line_to(cr, R * 0.22, T - 64);
-        Stroke(cr, Hex(0x5A2038), 6);
+        StrokeLine(cr, R * 0.2, T - 44, R * 0.22, T - 64, Hex(0x5A2038), 6);
     } else if (k == "Headscarf") {
         cairo_new_path(cr);
         cairo_move_to(cr, -R - 4, h.topY + 50);
@@ -356,10 +353,7 @@ void DrawNecklace(cairo_t* cr, const FaceShape& s, const std::string& k) {
         RoundRect(cr, 30, 380, 50, 150, 16);
         Shiny(cr, Hex(0xD84848), 380, 530);
         for (int i = 0; i < 4; ++i) {
-            cairo_new_path(cr);
-            cairo_move_to(cr, 36, 400 + i * 32);
-            cairo_line_to(cr, 74, 400 + i * 32);
-            Stroke(cr, Hex(0xFFFFFF, 0.7), 5);
+            StrokeLine(cr, 36, 400 + i * 32, 74, 400 + i * 32, Hex(0xFFFFFF, 0.7), 5);
         }
     } else {
         // A chain with a pendant.
@@ -446,10 +440,7 @@ void DrawClothes(cairo_t* cr, const std::string& k) {
         Stroke(cr, Shade(c, -0.3), 16);
         Stroke(cr, Shade(c, 0.2), 10);
         for (int side : {-1, 1}) {
-            cairo_new_path(cr);
-            cairo_move_to(cr, side * 30, 440);
-            cairo_line_to(cr, side * 36, 540);
-            Stroke(cr, Hex(0xFFFFFF), 4);
+            StrokeLine(cr, side * 30, 440, side * 36, 540, Hex(0xFFFFFF), 4);
         }
         cairo_new_path(cr);
         RoundRect(cr, -110, 620, 220, 90, 30);
@@ -463,10 +454,7 @@ void DrawClothes(cairo_t* cr, const std::string& k) {
             SnowflakePath(cr, x, 600, 20);
             Stroke(cr, Hex(0x7FB3E8), 4);
         }
-        cairo_new_path(cr);
-        cairo_move_to(cr, -390, 660);
-        cairo_line_to(cr, 390, 660);
-        Stroke(cr, Hex(0xE85A5A), 12);
+        StrokeLine(cr, -390, 660, 390, 660, Hex(0xE85A5A), 12);
     } else if (k == "HawaiianShirt" || k == "Blazer" || k == "Cardigan") {
         Rgba lapel = Shade(c, k == "Blazer" ? -0.25 : 0.25);
         for (int side : {-1, 1}) {
@@ -498,10 +486,7 @@ void DrawClothes(cairo_t* cr, const std::string& k) {
         RoundRect(cr, -100, 340, 200, 70, 20);
         Shiny(cr, Shade(c, 0.15), 340, 410, 3);
         for (int side : {-1, 1}) {
-            cairo_new_path(cr);
-            cairo_move_to(cr, side * 250, 430);
-            cairo_line_to(cr, side * 300, 820);
-            Stroke(cr, Hex(0xFFFFFF), 22);
+            StrokeLine(cr, side * 250, 430, side * 300, 820, Hex(0xFFFFFF), 22);
         }
         cairo_new_path(cr);
         Star(cr, -150, 560, 30, 13, 5);
@@ -518,10 +503,7 @@ void DrawClothes(cairo_t* cr, const std::string& k) {
         cairo_curve_to(cr, -40, 402, 40, 402, 96, 392);
         Stroke(cr, Hex(0xFFD45A), 12);
         for (int i = 0; i < 3; ++i) {
-            cairo_new_path(cr);
-            cairo_move_to(cr, 60, 470 + i * 60);
-            cairo_line_to(cr, 130, 470 + i * 60);
-            Stroke(cr, Hex(0xFFD45A), 7);
+            StrokeLine(cr, 60, 470 + i * 60, 130, 470 + i * 60, Hex(0xFFD45A), 7);
         }
     } else if (k == "Apron") {
         RoundRect(cr, -150, 440, 300, 400, 40);
@@ -551,10 +533,7 @@ void DrawGlasses(cairo_t* cr, const FaceShape& s, const std::string& k) {
         tint = Hex(0xFFF6E0, 0.18);
     }
     if (k == "Goggles") {
-        cairo_new_path(cr);
-        cairo_move_to(cr, -s.cheekW - 20, y);
-        cairo_line_to(cr, s.cheekW + 20, y);
-        Stroke(cr, Hex(0xE84B4B), 22);
+        StrokeLine(cr, -s.cheekW - 20, y, s.cheekW + 20, y, Hex(0xE84B4B), 22);
     }
     for (int side : {-1, 1}) {
         double cx = side * s.eyeX;

@@ -159,6 +159,13 @@ void Stroke(cairo_t* cr, Rgba c, double width) {
     cairo_stroke_preserve(cr);
 }
 
+void StrokeLine(cairo_t* cr, double x0, double y0, double x1, double y1, Rgba c, double width) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    Stroke(cr, c, width);
+}
+
 void FillFlat(cairo_t* cr, Rgba c) {
     Source(cr, c);
     cairo_fill(cr);

@@ -49,6 +49,8 @@ void FillVertical(cairo_t* cr, double y0, Rgba top, double y1, Rgba bottom);
 void FillRadial(cairo_t* cr, double cx, double cy, double r, Rgba inner, Rgba outer);
 // Strokes the current path with round joins, keeping it.
 void Stroke(cairo_t* cr, Rgba c, double width);
+// A new path of one straight line, stroked like Stroke and kept.
+void StrokeLine(cairo_t* cr, double x0, double y0, double x1, double y1, Rgba c, double width);
 // Fills the current path in one flat colour and clears it.
 void FillFlat(cairo_t* cr, Rgba c);
 // An ellipse in one flat colour, as a path of its own.

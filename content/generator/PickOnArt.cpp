@@ -167,10 +167,7 @@ void DrawBow(cairo_t* cr) {
     Disc(cr, 64, 64, 12, Hex(0xFF5C8F));
 }
 void DrawSunglasses(cairo_t* cr) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, 44, 56);
-    cairo_line_to(cr, 84, 56);
-    Stroke(cr, Hex(0x5B4A6B), 6);
+    StrokeLine(cr, 44, 56, 84, 56, Hex(0x5B4A6B), 6);
     cairo_new_path(cr);
     for (double cx : {36.0, 92.0}) {
         cairo_new_path(cr);

@@ -74,10 +74,7 @@ void Hand(const Output& out) {
         FillEllipse(cr, 80, 26, 10, 12, Hex(0xFFB3C7));
         // Knuckle lines of the curled fingers.
         for (int i = 0; i < 3; ++i) {
-            cairo_new_path(cr);
-            cairo_move_to(cr, 100 + i * 0, 180 + i * 22);
-            cairo_line_to(cr, 122, 182 + i * 22);
-            Stroke(cr, line, 3);
+            StrokeLine(cr, 100 + i * 0, 180 + i * 22, 122, 182 + i * 22, line, 3);
         }
     });
 }
@@ -153,19 +150,13 @@ void KindIcons(const Output& out) {
         cairo_line_to(cr, 90, 36);
         cairo_line_to(cr, 106, 54);
         Stroke(cr, Hex(0x7A4A2A), 3);
-        cairo_new_path(cr);
-        cairo_move_to(cr, 70, 54);
-        cairo_line_to(cr, 70, 106);
-        Stroke(cr, white, 5);
+        StrokeLine(cr, 70, 54, 70, 106, white, 5);
     });
     KindIcon(out, "PickOn", 0xFFE08F, [=](cairo_t* cr) {
         cairo_new_path(cr);
         Ellipse(cr, 62, 60, 26, 26);
         FillAndStroke(cr, Hex(0xFFFFFF, 0.6), Hex(0x6A3A5A), 6);
-        cairo_new_path(cr);
-        cairo_move_to(cr, 82, 80);
-        cairo_line_to(cr, 104, 102);
-        Stroke(cr, Hex(0x6A3A5A), 10);
+        StrokeLine(cr, 82, 80, 104, 102, Hex(0x6A3A5A), 10);
     });
     KindIcon(out, "JustDraw", 0xFF9EC0, [=](cairo_t* cr) {
         cairo_new_path(cr);

@@ -88,10 +88,7 @@ void DrawPart(cairo_t* cr, const std::string& mode, const std::string& part, con
         RoundRect(cr, -44, -40, 88, 40, 14);
         Fill(cr, metal, -40, 0);
         for (int i = -3; i <= 3; ++i) {
-            cairo_new_path(cr);
-            cairo_move_to(cr, i * 11, -34);
-            cairo_line_to(cr, i * 11, -6);
-            Stroke(cr, Shade(metal, -0.3), 2);
+            StrokeLine(cr, i * 11, -34, i * 11, -6, Shade(metal, -0.3), 2);
         }
         cairo_new_path(cr);
         Ellipse(cr, 0, -120, 14, 14);
@@ -193,23 +190,14 @@ void DrawPart(cairo_t* cr, const std::string& mode, const std::string& part, con
     } else if (mode == "Eyelash") {
         if (part == "Mascara") {
             Capsule(cr, 0, -70, -250, 26, c.main);
-            cairo_new_path(cr);
-            cairo_move_to(cr, 0, -70);
-            cairo_line_to(cr, 0, -10);
-            Stroke(cr, metal, 4);
+            StrokeLine(cr, 0, -70, 0, -10, metal, 4);
             cairo_new_path(cr);
             for (int i = 0; i < 8; ++i) {
-                cairo_new_path(cr);
-                cairo_move_to(cr, -10, -6 - i * 7);
-                cairo_line_to(cr, 10, -6 - i * 7);
-                Stroke(cr, Hex(0x1A1214), 3);
+                StrokeLine(cr, -10, -6 - i * 7, 10, -6 - i * 7, Hex(0x1A1214), 3);
             }
         } else {
             for (int side : {-1, 1}) {
-                cairo_new_path(cr);
-                cairo_move_to(cr, side * 3, -4);
-                cairo_line_to(cr, side * 16, -220);
-                Stroke(cr, Shade(c.main, -0.4), 11);
+                StrokeLine(cr, side * 3, -4, side * 16, -220, Shade(c.main, -0.4), 11);
                 Stroke(cr, c.main, 7);
             }
             cairo_new_path(cr);
@@ -226,10 +214,7 @@ void DrawPart(cairo_t* cr, const std::string& mode, const std::string& part, con
         }
     } else if (mode == "FaceLift") {
         Capsule(cr, 0, -40, -220, 20, c.main);
-        cairo_new_path(cr);
-        cairo_move_to(cr, 0, -40);
-        cairo_line_to(cr, 0, -20);
-        Stroke(cr, metal, 6);
+        StrokeLine(cr, 0, -40, 0, -20, metal, 6);
         cairo_new_path(cr);
         RoundRect(cr, -44, -24, 88, 34, 16);
         Fill(cr, c.accent, -24, 10);

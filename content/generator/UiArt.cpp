@@ -92,10 +92,7 @@ void Glyph(cairo_t* cr, const std::string& g, double cx, double cy, double s) {
         Stroke(cr, white, s * 0.1);
         FillEllipse(cr, cx, cy + s * 0.02, s * 0.2, s * 0.2, white);
         if (g == "SavePhoto") {
-            cairo_new_path(cr);
-            cairo_move_to(cr, cx + s * 0.35, cy + s * 0.1);
-            cairo_line_to(cr, cx + s * 0.35, cy + s * 0.55);
-            Stroke(cr, white, s * 0.1);
+            StrokeLine(cr, cx + s * 0.35, cy + s * 0.1, cx + s * 0.35, cy + s * 0.55, white, s * 0.1);
         }
     } else if (g == "Settings") {
         Star(cr, cx, cy, s * 0.5, s * 0.38, 8, M_PI / 8);
@@ -629,10 +626,7 @@ void Scene(cairo_t* cr, const std::string& a) {
         Floor(cr, 300, 0xD8C8A8);
     } else if (a == "prom") {
         Sky(cr, 0x4A2A6A, 0xB86AA8, W, H);
-        cairo_new_path(cr);
-        cairo_move_to(cr, 320, 0);
-        cairo_line_to(cr, 320, 40);
-        Stroke(cr, Hex(0xFFD45A), 4);
+        StrokeLine(cr, 320, 0, 320, 40, Hex(0xFFD45A), 4);
         for (int i = 0; i < 9; ++i) {
             double x = 220 + i * 25;
             cairo_new_path(cr);
@@ -688,10 +682,7 @@ void Scene(cairo_t* cr, const std::string& a) {
             cairo_rectangle(cr, 520 + (i % 4) * 20, 40 + (i / 4) * 20, 20, 20);
             FillFlat(cr, Hex((i + i / 4) % 2 ? 0xFFFFFF : 0x2A2A2A));
         }
-        cairo_new_path(cr);
-        cairo_move_to(cr, 520, 40);
-        cairo_line_to(cr, 520, 200);
-        Stroke(cr, Hex(0x8A8A8A), 5);
+        StrokeLine(cr, 520, 40, 520, 200, Hex(0x8A8A8A), 5);
     } else if (a == "Home") {
         Sky(cr, 0xFFE6D0, 0xFFD0C0, W, H);
         Block(cr, 390, 50, 180, 150, Hex(0x9ED8F5));
@@ -845,10 +836,7 @@ void StyleIcon(cairo_t* cr, const std::string& tool, int id) {
         cairo_line_to(cr, cx + 15, cy);
         cairo_close_path(cr);
         Shape(cr, l.main);
-        cairo_new_path(cr);
-        cairo_move_to(cr, cx - 8, cy - 6);
-        cairo_line_to(cr, cx - 8, cy - 28);
-        Stroke(cr, Hex(0xFFFFFF, 0.6), 5);
+        StrokeLine(cr, cx - 8, cy - 6, cx - 8, cy - 28, Hex(0xFFFFFF, 0.6), 5);
     } else if (tool == "EyeShadow") {
         Look l = EyeShadowLook(id);
         Ellipse(cr, cx, cy, 44, 44);
@@ -878,10 +866,7 @@ void StyleIcon(cairo_t* cr, const std::string& tool, int id) {
             for (int i = 0; i < n; ++i) {
                 double t = 0.15 + 0.8 * i / (n - 1);
                 double x = cx - 42 + 84 * t, y = cy + 4 - 30 * std::sin(t * M_PI) * 0.75;
-                cairo_new_path(cr);
-                cairo_move_to(cr, x, y);
-                cairo_line_to(cr, x + 4 + 6 * t, y - (10 + l.shape * 5) * (0.6 + 0.6 * t));
-                Stroke(cr, l.main, 2.6);
+                StrokeLine(cr, x, y, x + 4 + 6 * t, y - (10 + l.shape * 5) * (0.6 + 0.6 * t), l.main, 2.6);
             }
         }
     } else if (tool == "EyebrowPencil") {
@@ -1039,19 +1024,13 @@ void SectionLook(cairo_t* cr, int section, int level) {
         }
         case 4: {  // Lamp
             if (level == 0) {
-                cairo_new_path(cr);
-                cairo_move_to(cr, 150, 0);
-                cairo_line_to(cr, 150, 120);
-                Stroke(cr, Hex(0x5A5A6A), 4);
+                StrokeLine(cr, 150, 0, 150, 120, Hex(0x5A5A6A), 4);
                 cairo_new_path(cr);
                 Ellipse(cr, 150, 150, 34, 40);
                 Shape(cr, Hex(0xFFF2B0));
             } else {
                 int arms = level == 1 ? 1 : (level == 2 ? 3 : 5);
-                cairo_new_path(cr);
-                cairo_move_to(cr, 150, 0);
-                cairo_line_to(cr, 150, 90);
-                Stroke(cr, Hex(0xC8A040), 5);
+                StrokeLine(cr, 150, 0, 150, 90, Hex(0xC8A040), 5);
                 for (int i = 0; i < arms; ++i) {
                     double x = arms == 1 ? 150 : 40 + i * 220.0 / (arms - 1);
                     cairo_new_path(cr);
