@@ -1,11 +1,11 @@
 // The bot alone sorts every stage of the bookcase template by touch.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "app/autoplay/Autoplay.h"
 #include "app/autoplay/special/BookCaseStrategy.h"
+#include "app/special/QuietBot.h"
 #include "app/special/StrategyTestSupport.h"
 #include "game/special/BookCase/BookCaseManager.h"
 #include "game/special/BookCase/SortingTestSupport.h"
@@ -17,10 +17,8 @@ class BookCaseStrategyTest : public StrategyTest, public ::testing::WithParamInt
 
 TEST_P(BookCaseStrategyTest, TheBotSortsTheStage) {
     const int stage = GetParam();
-    std::FILE* sink = std::tmpfile();
-    autoplay::AutoplayOptions options;
-    options.out = sink;
-    autoplay::Autoplay bot(options);
+    QuietBot quiet;
+    autoplay::Autoplay& bot = quiet.bot;
     auto strategy = autoplay::BookCaseStrategy();
     OpenLevel("Prefab/SpecialLevel/BookCase", BookCaseManager::kLevelKey, stage);
     BookCaseManager* m = level ? level->GetComponent<BookCaseManager>() : nullptr;
@@ -30,7 +28,6 @@ TEST_P(BookCaseStrategyTest, TheBotSortsTheStage) {
     EXPECT_EQ(ends, 1) << "stage " << stage;
     EXPECT_FALSE(m->gameIsPlay);
     for (const XLatticeItem& row : m->currentLevels->AllLatticeItem) EXPECT_TRUE(row.GetResult());
-    if (sink) std::fclose(sink);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, BookCaseStrategyTest, ::testing::Values(1, 2, 3, 4));

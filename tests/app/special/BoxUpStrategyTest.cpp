@@ -1,11 +1,10 @@
 // The bot alone packs every stage of the box-up template by touch.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "app/autoplay/Autoplay.h"
 #include "app/autoplay/special/BoxUpPacking.h"
 #include "app/autoplay/special/BoxUpStrategy.h"
+#include "app/special/QuietBot.h"
 #include "app/special/StrategyTestSupport.h"
 #include "game/special/BoxUp/BoxUpManager.h"
 
@@ -16,10 +15,8 @@ class BoxUpStrategyTest : public StrategyTest, public ::testing::WithParamInterf
 
 TEST_P(BoxUpStrategyTest, TheBotPacksTheStage) {
     const int stage = GetParam();
-    std::FILE* sink = std::tmpfile();
-    autoplay::AutoplayOptions options;
-    options.out = sink;
-    autoplay::Autoplay bot(options);
+    QuietBot quiet;
+    autoplay::Autoplay& bot = quiet.bot;
     auto strategy = autoplay::BoxUpStrategy();
     OpenLevel("Prefab/SpecialLevel/BoxUp", BoxUpManager::kLevelKey, stage);
     BoxUpManager* m = BoxUpManager::instance.get();
@@ -29,7 +26,6 @@ TEST_P(BoxUpStrategyTest, TheBotPacksTheStage) {
     EXPECT_EQ(ends, 1) << "stage " << stage;
     EXPECT_TRUE(m->currentLevel->isComplete);
     for (const auto& piece : m->currentLevel->boObjects) EXPECT_TRUE(piece->completeStatus);
-    if (sink) std::fclose(sink);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, BoxUpStrategyTest, ::testing::Values(1, 2, 3));

@@ -1,10 +1,9 @@
 // The bot alone fills every box of each classification stage by touch.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "app/autoplay/Autoplay.h"
 #include "app/autoplay/special/ClassificationStrategy.h"
+#include "app/special/QuietBot.h"
 #include "app/special/StrategyTestSupport.h"
 #include "game/special/Classification/ClassificationManager.h"
 
@@ -15,10 +14,8 @@ class ClassificationStrategyTest : public StrategyTest, public ::testing::WithPa
 
 TEST_P(ClassificationStrategyTest, TheBotFillsEveryBox) {
     const int stage = GetParam();
-    std::FILE* sink = std::tmpfile();
-    autoplay::AutoplayOptions options;
-    options.out = sink;
-    autoplay::Autoplay bot(options);
+    QuietBot quiet;
+    autoplay::Autoplay& bot = quiet.bot;
     auto strategy = autoplay::ClassificationStrategy();
     OpenLevel("Prefab/SpecialLevel/Classification", ClassificationManager::kLevelKey, stage);
     ClassificationManager* m = level ? level->GetComponent<ClassificationManager>() : nullptr;
@@ -27,7 +24,6 @@ TEST_P(ClassificationStrategyTest, TheBotFillsEveryBox) {
     PlayAlone(bot, *strategy, [this] { return ends > 0; });
     EXPECT_EQ(ends, 1) << "stage " << stage;
     for (const auto& box : m->currentClassLevel->articleBoxes) EXPECT_TRUE(box->GetResutlSuccess());
-    if (sink) std::fclose(sink);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, ClassificationStrategyTest, ::testing::Values(1, 2, 3, 4));

@@ -1,10 +1,10 @@
 // The bot alone rubs every stage of the erase template clean by touch.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
 
 #include "app/autoplay/Autoplay.h"
+#include "app/special/QuietBot.h"
 #include "app/autoplay/special/EraseStrategy.h"
 #include "engine/core/Engine.h"
 #include "game/special/Erase/EraseTestSupport.h"
@@ -28,10 +28,8 @@ protected:
 };
 
 TEST_P(EraseStrategyTest, TheBotRubsTheStageCleanInOneStroke) {
-    std::FILE* sink = std::tmpfile();
-    autoplay::AutoplayOptions options;
-    options.out = sink;
-    autoplay::Autoplay bot(options);
+    QuietBot quiet;
+    autoplay::Autoplay& bot = quiet.bot;
     auto strategy = autoplay::EraseStrategy();
     ASSERT_TRUE(Open(GetParam()));
     EraseLevel* stage = Stage();
@@ -41,7 +39,6 @@ TEST_P(EraseStrategyTest, TheBotRubsTheStageCleanInOneStroke) {
     EXPECT_TRUE(acted);
     EXPECT_TRUE(stage->isComplete) << "rubbed " << stage->RubbedShare();
     EXPECT_EQ(ends, std::vector<bool>{true});
-    if (sink) std::fclose(sink);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, EraseStrategyTest, ::testing::Range(1, EraseTest::kStages + 1));

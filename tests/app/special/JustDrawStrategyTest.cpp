@@ -1,10 +1,9 @@
 // The bot alone traces every line of each just-draw drawing by touch.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "app/autoplay/Autoplay.h"
 #include "app/autoplay/special/JustDrawStrategy.h"
+#include "app/special/QuietBot.h"
 #include "app/special/StrategyTestSupport.h"
 #include "engine/ui/EventSystem.h"
 #include "game/special/JustDraw/JustDrawLineTool.h"
@@ -18,10 +17,8 @@ class JustDrawStrategyTest : public StrategyTest, public ::testing::WithParamInt
 TEST_P(JustDrawStrategyTest, TheBotTracesTheDrawing) {
     const int drawing = GetParam();
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-    std::FILE* sink = std::tmpfile();
-    autoplay::AutoplayOptions options;
-    options.out = sink;
-    autoplay::Autoplay bot(options);
+    QuietBot quiet;
+    autoplay::Autoplay& bot = quiet.bot;
     auto strategy = autoplay::JustDrawStrategy();
     OpenLevel("Prefab/SpecialLevel/JustDraw", JustDrawManager::kLevelKey, drawing);
     JustDrawManager* m = level ? level->GetComponent<JustDrawManager>() : nullptr;
@@ -34,7 +31,6 @@ TEST_P(JustDrawStrategyTest, TheBotTracesTheDrawing) {
     EXPECT_EQ(ends, 1) << "drawing " << drawing;
     EXPECT_TRUE(tool->gameover);
     EXPECT_EQ(tool->stepLine, static_cast<int>(tool->lineImages.size()));
-    if (sink) std::fclose(sink);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawings, JustDrawStrategyTest, ::testing::Values(1, 2, 3));

@@ -1,9 +1,8 @@
 // The bot alone connects every stage of the line-connection template by touch.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "app/autoplay/Autoplay.h"
+#include "app/special/QuietBot.h"
 #include "app/autoplay/special/LineConnectionStrategy.h"
 #include "engine/core/Engine.h"
 #include "game/special/LineConnection/LineBoardTestSupport.h"
@@ -15,10 +14,8 @@ class LineConnectionStrategyTest : public LineBoardTest, public ::testing::WithP
 
 TEST_P(LineConnectionStrategyTest, TheBotConnectsTheStage) {
     const int stage = GetParam();
-    std::FILE* sink = std::tmpfile();
-    autoplay::AutoplayOptions options;
-    options.out = sink;
-    autoplay::Autoplay bot(options);
+    QuietBot quiet;
+    autoplay::Autoplay& bot = quiet.bot;
     auto strategy = autoplay::LineConnectionStrategy();
     ASSERT_TRUE(OpenBoard(stage));
     ASSERT_EQ(board->currentLevel->levelId, stage);
@@ -39,7 +36,6 @@ TEST_P(LineConnectionStrategyTest, TheBotConnectsTheStage) {
     EXPECT_EQ(ends, 1) << "stage " << stage;
     EXPECT_TRUE(board->IsWon());
     EXPECT_EQ(wrongJudgements, 0) << "the bot draws no wrong line";
-    if (sink) std::fclose(sink);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, LineConnectionStrategyTest, ::testing::Values(1, 2, 3, 4));

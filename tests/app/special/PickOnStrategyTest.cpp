@@ -1,10 +1,9 @@
 // The bot alone finds every hidden item of each pick-on layout by touch.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "app/autoplay/Autoplay.h"
 #include "app/autoplay/special/PickOnStrategy.h"
+#include "app/special/QuietBot.h"
 #include "app/special/StrategyTestSupport.h"
 #include "engine/ui/EventSystem.h"
 #include "game/special/PickOn/PickOnMangager.h"
@@ -18,10 +17,8 @@ class PickOnStrategyTest : public StrategyTest, public ::testing::WithParamInter
 TEST_P(PickOnStrategyTest, TheBotFindsEveryItem) {
     const int stage = GetParam();
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-    std::FILE* sink = std::tmpfile();
-    autoplay::AutoplayOptions options;
-    options.out = sink;
-    autoplay::Autoplay bot(options);
+    QuietBot quiet;
+    autoplay::Autoplay& bot = quiet.bot;
     auto strategy = autoplay::PickOnStrategy();
     OpenLevel("Prefab/SpecialLevel/PickOn", PickOnMangager::kLevelKey, stage);
     PickOnMangager* m = level ? level->GetComponent<PickOnMangager>() : nullptr;
@@ -36,7 +33,6 @@ TEST_P(PickOnStrategyTest, TheBotFindsEveryItem) {
     EXPECT_EQ(m->pickOnTaskBar->taskCount, 0);
     // No tap went beside the items.
     EXPECT_FALSE(m->WoringTip->activeSelf());
-    if (sink) std::fclose(sink);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PickOnStrategyTest, ::testing::Values(1, 2, 3));
