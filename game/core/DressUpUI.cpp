@@ -5,8 +5,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/io/DateTime.h"
-#include "engine/io/PlayerPrefs.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/LMSDKPackage/Scripts/SDKFramework/SDKBinding.h"
@@ -16,7 +14,6 @@
 #include "game/core/LevelManager.h"
 #include "game/core/OrnamentsList.h"
 #include "game/core/OrnamentsUI.h"
-#include "game/core/PrefKeys.h"
 #include "game/meta/TipsUI.h"
 #include "game/meta/XLocalization.h"
 #include "game/special/CameraControl.h"
@@ -53,14 +50,6 @@ void DressUpEvent(const char* buttonname, const char* buttonid) {
 
 void CloseSwatches() {
     if (ModifyColor::OnCloseSwatches) ModifyColor::OnCloseSwatches();
-}
-
-// A rewarded video or a free ornament pushes the next interstitial back.
-void PushBackInterstitials() {
-    if (GameData::AdsModeIsNew)
-        engine::PlayerPrefs::SetInt(PrefKeys::ThisLevelJumpAds, 1);
-    else
-        GameData::SetLastDateTime(engine::DateTime::Now().AddSeconds(GameData::AdsTime));
 }
 
 // The kinds of a stage, for its title.
@@ -217,7 +206,7 @@ void Decoration::VideoCallBack(bool isSuccess) {
         UnlockInList(dressUpInfo);
         return;
     }
-    PushBackInterstitials();
+    GameData::PushBackInterstitial();
     dressUpInfo.isVideo = false;
     Unlocked();
 }

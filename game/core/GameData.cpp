@@ -95,4 +95,11 @@ void GameData::SetLastDateTime(engine::DateTime when) {
     PlayerPrefs::SetString(PrefKeys::LastDateTime, when.ToString());
 }
 
+void GameData::PushBackInterstitial() {
+    if (AdsModeIsNew)
+        PlayerPrefs::SetInt(PrefKeys::ThisLevelJumpAds, 1);
+    else
+        SetLastDateTime(engine::DateTime::Now().AddSeconds(AdsTime));
+}
+
 }  // namespace salon

@@ -52,6 +52,9 @@ public:
     // unreadable it reads as now (unreadable with a log line).
     static engine::DateTime GetLastDateTime();
     static void SetLastDateTime(engine::DateTime when);
+    // A rewarded video (or a free ornament) pushes the next interstitial
+    // back: past this level with per-level pacing, else by AdsTime seconds.
+    static void PushBackInterstitial();
 
     static void RegisterMethods(engine::MethodTable& t) { t.Add("startABTest", &GameData::startABTest); }
 };

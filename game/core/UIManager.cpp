@@ -383,13 +383,6 @@ void UIManager::PlayResultInterstitial() {
     }
 }
 
-void UIManager::PushBackInterstitials() {
-    if (GameData::AdsModeIsNew)
-        PlayerPrefs::SetInt(PrefKeys::ThisLevelJumpAds, 1);
-    else
-        GameData::SetLastDateTime(engine::DateTime::Now().AddSeconds(GameData::AdsTime));
-}
-
 void UIManager::NextLevelBtnClick() {
     LevelItem* level = Level();
     if (level && level->isFinally) {
@@ -438,7 +431,7 @@ void UIManager::VideoCallBack(bool success) {
     if (doubleRewardPaid_) return;
     if (LevelItem* level = Level(); level && level->IsIncomplete()) return;
     doubleRewardPaid_ = true;
-    PushBackInterstitials();
+    GameData::PushBackInterstitial();
     GameData::UpdateCoin(rewardCoin * 2.0f);
     NextLevelBtnClick();
 }

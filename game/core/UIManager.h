@@ -175,8 +175,6 @@ private:
     void ShowPhoto(engine::GameObject* frame, float width, const std::shared_ptr<engine::Texture2D>& texture);
     // Interstitial pacing at the result screen.
     void PlayResultInterstitial();
-    // A rewarded video pushes the next interstitial back.
-    void PushBackInterstitials();
 
     bool doubleRewardPaid_ = false;
 };

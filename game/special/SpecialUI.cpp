@@ -91,13 +91,6 @@ private:
 
 }  // namespace
 
-void SuppressNextInterstitial() {
-    if (GameData::AdsModeIsNew)
-        PlayerPrefs::SetInt(PrefKeys::ThisLevelJumpAds, 1);
-    else
-        GameData::SetLastDateTime(engine::DateTime::Now().AddSeconds(GameData::AdsTime));
-}
-
 // --- set-up ---
 
 void SpecialUI::Awake() {
@@ -219,7 +212,7 @@ void SpecialUI::ClickNextLevelVideoAds() {
             if (!success || !self) return;
             // The result is on its way already: a late second reward skips nothing.
             if (self->resultUI && self->resultUI->activeSelf()) return;
-            SuppressNextInterstitial();
+            GameData::PushBackInterstitial();
             SpecialLevelBase* level = SpecialLevelBase::Current();
             if (level && level->SkipStage) level->SkipStage();
             // A stage skip that did not end the play itself ends it here.
@@ -309,7 +302,7 @@ void SpecialUI::ClickDoubleReward() {
         [self](bool success) {
             // One reward per result, however often the video reports back.
             if (!success || !self || self->isClickNext) return;
-            SuppressNextInterstitial();
+            GameData::PushBackInterstitial();
             GameData::UpdateCoin(self->rewardCoin * 2.0f);
             self->ClickResultNextBtn();
         },

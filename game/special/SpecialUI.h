@@ -103,7 +103,4 @@ private:
     std::shared_ptr<engine::Texture2D> ReadPicture(bool withAlpha);
 };
 
-// Holds back the next interstitial after an earned video.
-void SuppressNextInterstitial();
-
 }  // namespace salon
