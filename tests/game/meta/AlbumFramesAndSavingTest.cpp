@@ -16,6 +16,7 @@
 #include "game/meta/SystemLanguage.h"
 #include "game/meta/TipsUI.h"
 #include "game/support/MakeOverScene.h"
+#include "game/support/OverlayCanvas.h"
 
 namespace salon {
 namespace {
@@ -31,9 +32,7 @@ protected:
         SceneTest::SetUp();
         RegisterAlbumTypes();
         engine::Paths::SetPicturesDir(pictures_.path());
-        canvas = engine::GameObject::Create("Canvas");
-        canvas->AddComponent<engine::RectTransform>();
-        canvas->AddComponent<engine::Canvas>();
+        canvas = MakeOverlayCanvas();
         album = AlbumUI::Build(canvas->transform());
     }
     void TearDown() override {

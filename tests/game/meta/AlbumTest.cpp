@@ -23,6 +23,7 @@
 #include "engine/ui/UiFrame.h"
 #include "game/meta/AlbumUI.h"
 #include "game/support/MakeOverScene.h"
+#include "game/support/OverlayCanvas.h"
 
 namespace salon {
 namespace {
@@ -42,9 +43,7 @@ protected:
         engine::Paths::SetPicturesDir({});
     }
     AlbumUI* MakeAlbum() {
-        auto* canvas = engine::GameObject::Create("Canvas");
-        canvas->AddComponent<engine::RectTransform>();
-        canvas->AddComponent<engine::Canvas>();
+        engine::GameObject* canvas = MakeOverlayCanvas();
         auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
         scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
         scaler->referenceResolution = {720.0f, 1280.0f};

@@ -13,6 +13,7 @@
 #include "game/core/UIManager.h"
 #include "game/meta/SkinUI.h"
 #include "game/support/MakeOverScene.h"
+#include "game/support/OverlayCanvas.h"
 
 namespace salon {
 namespace {
@@ -37,9 +38,7 @@ protected:
         RegisterSkinTypes();
         WriteContent("CosmeticAppearance.json", kCatalogue);
         GameObject::Create("Screens")->AddComponent<UIManager>();
-        canvas = GameObject::Create("Canvas");
-        canvas->AddComponent<engine::RectTransform>();
-        canvas->AddComponent<engine::Canvas>();
+        canvas = MakeOverlayCanvas();
     }
     std::vector<bool> Marks(const ChangSkin& picker) const {
         std::vector<bool> out;

@@ -14,6 +14,7 @@
 #include "game/meta/TipsUI.h"
 #include "game/tools/ToolSkin.h"
 #include "game/support/MakeOverScene.h"
+#include "game/support/OverlayCanvas.h"
 
 namespace salon {
 namespace {
@@ -44,12 +45,6 @@ protected:
     void TearDown() override {
         TipsUI::OnShowTips.Remove(tips_);
         SceneTest::TearDown();
-    }
-    GameObject* Canvas() {
-        GameObject* canvas = GameObject::Create("Canvas");
-        canvas->AddComponent<engine::RectTransform>();
-        canvas->AddComponent<engine::Canvas>();
-        return canvas;
     }
     // A shaver with `parts` part pictures, showing.
     ToolSkin* Shaver(int parts) {
@@ -103,7 +98,7 @@ TEST_F(SkinsTest, TheCatalogueGivesASkinsPicturesOrItsCardAndIdsMayHoldUnderscor
 }
 
 TEST_F(SkinsTest, TheCatalogueScreenOwnsFreeSkinsAndChoosesTheFirstForUse) {
-    SkinUI* screen = SkinUI::Build(Canvas()->transform());
+    SkinUI* screen = SkinUI::Build(MakeOverlayCanvas()->transform());
     screen->gameObject()->SetActive(true);
     ASSERT_EQ(screen->rows.size(), 2u);
     const auto& shaverCards = screen->rows[0]->buttons;
@@ -128,7 +123,7 @@ TEST_F(SkinsTest, TheCatalogueScreenOwnsFreeSkinsAndChoosesTheFirstForUse) {
 TEST_F(SkinsTest, ExactlyThePriceBuysTheSkinSelectsItAndClosesThePicker) {
     GameObject* screens = GameObject::Create("Screens");
     UIManager* ui = screens->AddComponent<UIManager>();
-    ChangSkin* picker = ChangSkin::Build(Canvas()->transform());
+    ChangSkin* picker = ChangSkin::Build(MakeOverlayCanvas()->transform());
     ToolSkin* tool = Shaver(1);
     picker->ChangeTool(ToolMode::Shaver);
     ASSERT_EQ(picker->cards.size(), 3u);
@@ -160,7 +155,7 @@ TEST_F(SkinsTest, ExactlyThePriceBuysTheSkinSelectsItAndClosesThePicker) {
 }
 
 TEST_F(SkinsTest, AFailedVideoLeavesTheSkinLockedAndSaysSo) {
-    ChangSkin* picker = ChangSkin::Build(Canvas()->transform());
+    ChangSkin* picker = ChangSkin::Build(MakeOverlayCanvas()->transform());
     picker->ChangeTool(ToolMode::Shaver);
     SkinBase* twin = CardOf(picker->cards, "Twin");
     twin->OnUnlock();  // no video network here: nothing comes back

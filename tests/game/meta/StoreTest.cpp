@@ -12,6 +12,7 @@
 #include "game/meta/StoreUI.h"
 #include "game/meta/VibrationController.h"
 #include "game/support/MakeOverScene.h"
+#include "game/support/OverlayCanvas.h"
 
 namespace salon {
 namespace {
@@ -55,9 +56,7 @@ protected:
     }
     // The start screen with its store hint, the store screen, and the front.
     StoreFront* OpenStore() {
-        GameObject* canvas = GameObject::Create("Canvas");
-        canvas->AddComponent<engine::RectTransform>();
-        canvas->AddComponent<engine::Canvas>();
+        GameObject* canvas = MakeOverlayCanvas();
         GameObject* vibration = GameObject::Create("Vibration");
         vibration->AddComponent<VibrationController>()->vibrate = true;
         GameObject* screens = GameObject::Create("Screens");

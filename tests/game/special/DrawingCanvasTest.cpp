@@ -14,6 +14,7 @@
 #include "engine/ui/UiFrame.h"
 #include "game/special/DrawingCanvas/DrawingCanvas.h"
 #include "game/support/MakeOverScene.h"
+#include "game/support/OverlayCanvas.h"
 
 namespace salon {
 namespace {
@@ -85,9 +86,7 @@ protected:
     }
     // A 256 x 256 canvas image in the middle of an overlay canvas.
     DrawingCanvas* MakeCanvas() {
-        auto* root = engine::GameObject::Create("Canvas");
-        root->AddComponent<engine::RectTransform>();
-        root->AddComponent<engine::Canvas>();
+        engine::GameObject* root = MakeOverlayCanvas();
         auto* go = engine::GameObject::Create("Drawing", root->transform());
         auto* rt = go->AddComponent<engine::RectTransform>();
         rt->SetSizeDelta({256, 256});

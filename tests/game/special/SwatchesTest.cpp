@@ -9,6 +9,7 @@
 #include "engine/ui/UiFrame.h"
 #include "game/special/Swatches/ModifyColor.h"
 #include "game/support/MakeOverScene.h"
+#include "game/support/OverlayCanvas.h"
 
 namespace salon {
 namespace {
@@ -57,9 +58,7 @@ protected:
     // A panel with a 120 x 20 strip in the middle of the screen and a knob
     // on it; `bar` adds a scrollbar picker.
     ModifyColor* MakePanel(bool bar = false, PanelDirection direction = PanelDirection::vertical) {
-        GameObject* root = GameObject::Create("Canvas");
-        root->AddComponent<engine::RectTransform>();
-        root->AddComponent<engine::Canvas>();
+        GameObject* root = MakeOverlayCanvas();
         GameObject* panelObject = GameObject::Create("Swatches", root->transform());
         panelObject->AddComponent<engine::RectTransform>()->SetSizeDelta({200, 100});
         GameObject* shown = GameObject::Create("Show", panelObject->transform());

@@ -20,6 +20,7 @@
 #include "engine/ui/UiFrame.h"
 #include "game/support/FedInputPhase.h"
 #include "game/support/GameFixture.h"
+#include "game/support/OverlayCanvas.h"
 
 inline const Pointer kMouse{"mouse", {engine::PointerSource::Mouse, 0}, false};
 inline const Pointer kFinger{"finger", {engine::PointerSource::Finger, 501}, true};
@@ -63,9 +64,7 @@ protected:
     // An overlay canvas with an event system and one button-like image of
     // w x h pixels centred on the screen point `at`.
     engine::GameObject* MakeInterfaceButton(engine::Vector2 at, engine::Vector2 size) {
-        engine::GameObject* canvas = engine::GameObject::Create("Canvas");
-        canvas->AddComponent<engine::RectTransform>();
-        canvas->AddComponent<engine::Canvas>();
+        engine::GameObject* canvas = MakeOverlayCanvas();
         canvas->AddComponent<engine::GraphicRaycaster>();
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
         engine::GameObject* button = engine::GameObject::Create("Button", canvas->transform());
