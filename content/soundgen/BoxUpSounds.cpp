@@ -9,8 +9,7 @@ namespace soundgen {
 Samples BoxUpPickSound() {
     Samples s(SampleCount(0.18));
     MixInto(s, Pluck(67, 0.15, 0.5, 11), 0);
-    Samples tap = WhiteNoise(SampleCount(0.05), 7);
-    BandPass(tap, 1800, 1.2);
+    Samples tap = BandNoise(0.05, 1800, 1.2, 7);
     Shape(tap, [](double t) { return AttackDecay(t, 0.002, 0.012); });
     MixInto(s, tap, 0, 0.5);
     Finish(s, -12);

@@ -80,6 +80,12 @@ void BandPass(Samples& s, double hz, double q) {
     for (float& v : s) v = f.Process(v);
 }
 
+Samples BandNoise(double seconds, double hz, double q, uint64_t seed) {
+    Samples s = WhiteNoise(SampleCount(seconds), seed);
+    BandPass(s, hz, q);
+    return s;
+}
+
 double Smooth(double x) {
     if (x <= 0) return 0;
     if (x >= 1) return 1;

@@ -67,6 +67,8 @@ private:
 void LowPass(Samples& s, double hz, double q = 0.707);
 void HighPass(Samples& s, double hz, double q = 0.707);
 void BandPass(Samples& s, double hz, double q);
+// White noise `seconds` long, band-passed around hz: the hiss most textures start from.
+Samples BandNoise(double seconds, double hz, double q, uint64_t seed);
 // A band-pass whose centre moves with time: centreHz(t) for t in 0..1.
 template <class CentreFn>
 void SweptBandPass(Samples& s, double q, CentreFn centreHz) {
@@ -111,6 +113,19 @@ Samples Chirp(double seconds, HzFn hz) {
         s[i] = static_cast<float>(std::sin(phase));
         phase += 2 * kPi * hz(double(i) / kSampleRate) / kSampleRate;
         if (phase > 2 * kPi) phase -= 2 * kPi;
+    }
+    return s;
+}
+
+// Any waveform of a running phase whose frequency follows hz(t) (seconds):
+// each sample the phase moves on first, then wave(phase) gives the sample.
+template <class HzFn, class WaveFn>
+Samples Sweep(double seconds, HzFn hz, WaveFn wave) {
+    Samples s(SampleCount(seconds));
+    double phase = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        phase += 2 * kPi * hz(double(i) / kSampleRate) / kSampleRate;
+        s[i] = static_cast<float>(wave(phase));
     }
     return s;
 }

@@ -12,8 +12,7 @@ namespace {
 
 // Pencil lead on skin: a band of hiss roughened by tiny grains of grit.
 Samples PencilStroke(double length, double centreHz, double gritRate, uint64_t seed) {
-    Samples s = WhiteNoise(SampleCount(length), seed);
-    BandPass(s, centreHz, 1.2);
+    Samples s = BandNoise(length, centreHz, 1.2, seed);
     HighPass(s, 1500);
     LowPass(s, 6500);
     Samples grit = Crackle(length, 0.004, seed + 1, [&](double) { return gritRate; });
@@ -66,8 +65,7 @@ Samples LipstickSound() {
 Samples EyelashSound() {
     const double length = 0.5;
     Samples s(SampleCount(length));
-    Samples tick = WhiteNoise(SampleCount(0.006), 0xE201);
-    BandPass(tick, 3000, 2.0);
+    Samples tick = BandNoise(0.006, 3000, 2.0, 0xE201);
     Shape(tick, [](double t) { return AttackDecay(t, 0.0005, 0.0015); });
     MixInto(s, tick, 0);
     Samples snap = Chirp(0.008, [](double t) { return 2200 - 75000 * t; });

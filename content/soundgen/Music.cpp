@@ -21,12 +21,7 @@ struct Chord {
 // Fmaj7 - Dm7 - Bbmaj7 - C, two bars each, a kalimba melody over an
 // electric piano, a soft pad and a round bass.
 Samples GameBgmMusic() {
-    Score score;
-    score.bpm = 76;
-    score.beats = 32;
-    score.reverbWet = 0.24;
-    score.roomSize = 0.65;
-    score.seed = 0x6B61;
+    Score score{.bpm = 76, .beats = 32, .reverbWet = 0.24, .roomSize = 0.65, .seed = 0x6B61};
     const std::array<Chord, 4> chords{{
         {41, 48, {53, 60, 64, 69}, {57, 60, 64}},  // Fmaj7
         {38, 45, {50, 57, 60, 65}, {57, 60, 65}},  // Dm7
@@ -64,12 +59,7 @@ Samples GameBgmMusic() {
 // C - G - Am - F, C - G - F - G, a bell melody over off-beat string plucks,
 // a walking bass and light drums.
 Samples HappyBgmMusic() {
-    Score score;
-    score.bpm = 96;
-    score.beats = 32;
-    score.reverbWet = 0.16;
-    score.roomSize = 0.5;
-    score.seed = 0x4A99;
+    Score score{.bpm = 96, .beats = 32, .reverbWet = 0.16, .roomSize = 0.5, .seed = 0x4A99};
     struct Bar {
         double root;  // bass root
         std::array<double, 3> stab;

@@ -21,8 +21,7 @@ Samples Droplet(double fromHz, double toHz, double seconds) {
 
 Samples FacialMaskSound() {
     const double length = 0.36;
-    Samples s = WhiteNoise(SampleCount(length), 0xFA01);
-    BandPass(s, 700, 0.7);
+    Samples s = BandNoise(length, 700, 0.7, 0xFA01);
     LowPass(s, 2200);
     // A quick wobble makes it wet rather than airy.
     Shape(s, [](double t) { return 1.0 + 0.35 * std::sin(2 * kPi * 28 * t); });
@@ -36,8 +35,7 @@ Samples FacialMaskSound() {
 
 Samples TumomianbuSound() {
     const double length = 0.9;
-    Samples s = WhiteNoise(SampleCount(length), 0x7E01);
-    BandPass(s, 750, 0.6);
+    Samples s = BandNoise(length, 750, 0.6, 0x7E01);
     LowPass(s, 1600);
     Modulate(s, Flutter(length, 18, 0.25, 0x7E02));
     // Two and a half circles of the fingertips.
@@ -56,8 +54,7 @@ Samples SikaimianmoSound() {
     Samples s = Grains(length, 140, 0.003, 2500, 6500, 0x5101);
     Shape(s, [](double t) { return 0.4 + 0.6 * Smooth(t / 0.3); });
     // ...over the rip itself, a rough band of noise.
-    Samples rip = WhiteNoise(SampleCount(length), 0x5102);
-    BandPass(rip, 2200, 0.8);
+    Samples rip = BandNoise(length, 2200, 0.8, 0x5102);
     Modulate(rip, Flutter(length, 120, 0.6, 0x5103));
     Shape(rip, [](double t) { return 0.6 * Window(t - 0.15, 0.45, 0.05, 0.15); });
     MixInto(s, rip, 0);
@@ -69,8 +66,7 @@ Samples SikaimianmoSound() {
 
 Samples TearOffTheMaskSound() {
     const double length = 1.0;
-    Samples s = WhiteNoise(SampleCount(length), 0x7401);
-    BandPass(s, 1600, 1.0);
+    Samples s = BandNoise(length, 1600, 1.0, 0x7401);
     LowPass(s, 5000);
     // The sheet lets go of the skin in little sticky steps, faster and faster.
     Samples sticky = Crackle(length, 0.006, 0x7402, [](double x) { return 40 + 100 * x; });
@@ -136,16 +132,14 @@ Samples ShaverSound() {
     // Slightly longer than the second between replays, with long fades, so
     // that back-to-back plays overlap into one steady hum.
     const double length = 1.06;
-    Samples s(SampleCount(length));
-    double phase = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        const double t = double(i) / kSampleRate;
-        const double hz = 118 * (1 + 0.004 * std::sin(2 * kPi * 3 * t));
-        phase += 2 * kPi * hz / kSampleRate;
-        double tone = 0;
-        for (int n = 1; n * 118 < 8000; ++n) tone += std::sin(phase * n) / std::pow(n, 1.1);
-        s[i] = static_cast<float>(tone);
-    }
+    // The motor's hum: every harmonic of 118 Hz below 8 kHz, with a faint waver.
+    Samples s = Sweep(
+        length, [](double t) { return 118 * (1 + 0.004 * std::sin(2 * kPi * 3 * t)); },
+        [](double phase) {
+            double tone = 0;
+            for (int n = 1; n * 118 < 8000; ++n) tone += std::sin(phase * n) / std::pow(n, 1.1);
+            return tone;
+        });
     LowPass(s, 2200, 0.9);
     // The casing's resonance.
     Samples casing = s;

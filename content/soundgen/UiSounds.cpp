@@ -28,14 +28,10 @@ Samples WinnerSound() {
 Samples ShockSound() {
     // A cartoon "whoop": a tone that jumps up about an octave with a wobble.
     const double length = 0.65;
-    Samples s(SampleCount(length));
-    double phase = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        const double t = double(i) / kSampleRate;
-        const double hz = 300 * std::pow(2.0, 1.2 * Smooth(t / 0.22)) * (1 + 0.03 * std::sin(2 * kPi * 9 * t));
-        phase += 2 * kPi * hz / kSampleRate;
-        s[i] = static_cast<float>(std::sin(phase) + 0.3 * std::sin(2 * phase) + 0.1 * std::sin(3 * phase));
-    }
+    Samples s = Sweep(
+        length,
+        [](double t) { return 300 * std::pow(2.0, 1.2 * Smooth(t / 0.22)) * (1 + 0.03 * std::sin(2 * kPi * 9 * t)); },
+        [](double phase) { return std::sin(phase) + 0.3 * std::sin(2 * phase) + 0.1 * std::sin(3 * phase); });
     Shape(s, [&](double t) { return Window(t, length, 0.02, 0.28); });
     Finish(s, -15);
     return s;

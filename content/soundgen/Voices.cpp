@@ -147,8 +147,7 @@ Samples Kick(double velocity) {
 }
 
 Samples Clap(double velocity, uint64_t seed) {
-    Samples s = WhiteNoise(SampleCount(0.18), seed);
-    BandPass(s, 1500, 0.9);
+    Samples s = BandNoise(0.18, 1500, 0.9, seed);
     LowPass(s, 5000);
     Shape(s, [&](double t) { return velocity * AttackDecay(t, 0.002, 0.045) * Smooth((0.18 - t) / 0.03); });
     return s;
