@@ -15,6 +15,7 @@
 #include "game/core/GameScenes.h"
 #include "game/core/LevelPreload.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/ScreenPhoto.h"
 #include "game/core/UIManager.h"
 #include "game/meta/AlbumUI.h"
 
@@ -29,9 +30,6 @@ namespace {
 constexpr int kMakeOverScene = 1;
 constexpr int kSpecialLevelScene = 2;
 
-float ScreenW() { return static_cast<float>(Screen::width()); }
-float ScreenH() { return static_cast<float>(Screen::height()); }
-
 }  // namespace
 
 // --- start of the scene ---
@@ -45,9 +43,7 @@ void GameManager::OnDestroy() {
 void GameManager::Start() {
     FitScreen();
     BootstrapLevel();
-    screenshotRT = std::make_shared<engine::RenderTexture>(static_cast<int>(ScreenW() * 0.8f),
-                                                           static_cast<int>(ScreenH() * 0.65f), 25,
-                                                           engine::RenderTextureFormat::ARGB32);
+    screenshotRT = MakeScreenPhotoTarget();
 }
 
 ScreenFit GameManager::FitFor(int screenWidth, int screenHeight) {
@@ -237,18 +233,7 @@ void GameManager::Update() {
 // --- photos ---
 
 std::shared_ptr<engine::Texture2D> GameManager::ReadPhoto(engine::Camera* camera) {
-    camera->targetTexture = screenshotRT;
-    camera->Render();
-    engine::RenderTexture::active = screenshotRT;
-    const float width = ScreenW() * 0.8f;
-    const float height = ScreenshotParameter * ScreenH();
-    auto photo = std::make_shared<engine::Texture2D>(static_cast<int>(width), static_cast<int>(height),
-                                                     engine::TextureFormat::RGB24, false);
-    photo->ReadPixels(engine::Rect(0, ScreenY, width, height), 0, 0);
-    photo->Apply();
-    camera->targetTexture = nullptr;
-    engine::RenderTexture::active = nullptr;
-    return photo;
+    return ReadScreenPhoto(*camera, screenshotRT, ScreenY, ScreenshotParameter, engine::TextureFormat::RGB24);
 }
 
 void GameManager::TakeAPicture() {

@@ -12,6 +12,7 @@
 #include "game/LMSDKPackage/Scripts/SDKFramework/SDKBinding.h"
 #include "game/core/GameData.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/ScreenPhoto.h"
 #include "game/core/ScreenParts.h"
 #include "game/meta/XLocalization.h"
 #include "game/special/SpecialLevelBase.h"
@@ -53,7 +54,6 @@ void ButtonEvent(const char* buttonname, const char* buttonid) {
                                                   {"buttonid", std::string(buttonid)}});
 }
 
-float ScreenW() { return static_cast<float>(Screen::width()); }
 float ScreenH() { return static_cast<float>(Screen::height()); }
 
 // The mini-game canvases drawn through the picture camera for one capture,
@@ -120,9 +120,7 @@ void SpecialUI::Awake() {
     }
     if (engine::CanvasScaler* scaler = cas.get()) scaler->matchWidthOrHeight = match;
     if (engine::Camera* camera = TakeAPictureCamera.get()) camera->orthographicSize = pictureSize;
-    screenshotRT = std::make_shared<engine::RenderTexture>(static_cast<int>(ScreenW() * 0.8f),
-                                                           static_cast<int>(ScreenH() * 0.65f), 25,
-                                                           engine::RenderTextureFormat::ARGB32);
+    screenshotRT = MakeScreenPhotoTarget();
     UpdateLevelInfo();
 }
 
@@ -157,19 +155,8 @@ std::shared_ptr<engine::Texture2D> SpecialUI::ReadPicture(bool withAlpha) {
     engine::Camera* camera = TakeAPictureCamera.get();
     if (!camera || !screenshotRT) return nullptr;
     CanvasLoan loan(camera);
-    camera->targetTexture = screenshotRT;
-    camera->Render();
-    engine::RenderTexture::active = screenshotRT;
-    const float width = ScreenW() * 0.8f;
-    const float height = ScreenshotParameter * ScreenH();
-    auto picture = std::make_shared<engine::Texture2D>(
-        static_cast<int>(width), static_cast<int>(height),
-        withAlpha ? engine::TextureFormat::RGBA32 : engine::TextureFormat::RGB24, false);
-    picture->ReadPixels(engine::Rect(0, ScreenY, width, height), 0, 0);
-    picture->Apply();
-    camera->targetTexture = nullptr;
-    engine::RenderTexture::active = nullptr;
-    return picture;
+    return ReadScreenPhoto(*camera, screenshotRT, ScreenY, ScreenshotParameter,
+                           withAlpha ? engine::TextureFormat::RGBA32 : engine::TextureFormat::RGB24);
 }
 
 void SpecialUI::TakeAPicture() {
