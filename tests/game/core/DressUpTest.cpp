@@ -27,6 +27,7 @@
 #include "game/core/UIManager.h"
 #include "game/meta/TipsUI.h"
 #include "game/special/Swatches/ModifyColor.h"
+#include "game/support/AnalyticsFile.h"
 #include "game/support/ScreenTest.h"
 
 using engine::GameObject;
@@ -151,15 +152,7 @@ protected:
         Tap(d->gameObject());
     }
 
-    std::vector<json> Events(const std::string& eventId) const {
-        std::vector<json> out;
-        std::ifstream in(DataDir() / "analytics.jsonl");
-        for (std::string line; std::getline(in, line);) {
-            const json j = json::parse(line);
-            if (j.value("call", "") == "onEvent" && j.value("eventId", "") == eventId) out.push_back(j["attributes"]);
-        }
-        return out;
-    }
+    std::vector<json> Events(const std::string& eventId) const { return AnalyticsEvents(DataDir(), eventId); }
     std::vector<std::string> DressUpButtonIds() const {
         std::vector<std::string> ids;
         for (const json& e : Events("mirabo_game_buttonclick"))

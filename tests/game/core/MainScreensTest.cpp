@@ -32,6 +32,7 @@
 #include "game/meta/StoreFront.h"
 #include "game/meta/XLocalization.h"
 #include "game/sdk/FakeAdapters.h"
+#include "game/support/AnalyticsFile.h"
 #include "game/support/ScreenTest.h"
 #include "game/tools/ToolImageScript.h"
 #include "game/tools/ToolManager.h"
@@ -106,20 +107,8 @@ protected:
     }
     LevelItem* Level() const { return gm ? gm->currentLevel.get() : nullptr; }
 
-    std::vector<json> Analytics() const {
-        std::vector<json> out;
-        std::ifstream in(DataDir() / "analytics.jsonl");
-        for (std::string line; std::getline(in, line);) out.push_back(json::parse(line));
-        return out;
-    }
-    // The attributes of every "onEvent" line of `eventId`.
-    std::vector<json> Events(const std::string& eventId) const {
-        std::vector<json> out;
-        for (const json& line : Analytics())
-            if (line.value("call", "") == "onEvent" && line.value("eventId", "") == eventId)
-                out.push_back(line["attributes"]);
-        return out;
-    }
+    std::vector<json> Analytics() const { return AnalyticsLines(DataDir()); }
+    std::vector<json> Events(const std::string& eventId) const { return AnalyticsEvents(DataDir(), eventId); }
     std::vector<std::string> Calls(const std::string& call) const {
         std::vector<std::string> out;
         for (const json& line : Analytics())

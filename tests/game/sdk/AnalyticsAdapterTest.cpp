@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "game/LMSDKPackage/Scripts/SDKFramework/SDKBinding.h"
 #include "game/LMSDKPackage/Scripts/SDKFramework/UmengSDKManager.h"
+#include "game/support/AnalyticsFile.h"
 #include "game/support/GameFixture.h"
 
 using nlohmann::json;
@@ -26,16 +27,8 @@ protected:
         a->Initial(info);
         return a;
     }
-    std::vector<json> Lines() const {
-        std::vector<json> out;
-        std::ifstream in(DataDir() / "analytics.jsonl");
-        for (std::string line; std::getline(in, line);) out.push_back(json::parse(line));
-        return out;
-    }
-    std::string RawFile() const {
-        std::ifstream in(DataDir() / "analytics.jsonl");
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::vector<json> Lines() const { return AnalyticsLines(DataDir()); }
+    std::string RawFile() const { return AnalyticsText(DataDir()); }
 };
 
 TEST_F(AnalyticsTest, StartRecordsTheChannelAndNeverTheKey) {

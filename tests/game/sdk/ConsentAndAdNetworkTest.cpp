@@ -17,6 +17,7 @@
 #include "game/LMSDKPackage/Scripts/SDKFramework/SDKBinding.h"
 #include "game/LMSDKPackage/Scripts/SDKFramework/SDKSetup.h"
 #include "game/LMSDKPackage/Scripts/SDKFramework/VivoAdsSDKManagers.h"
+#include "game/support/AnalyticsFile.h"
 #include "game/support/GameFixture.h"
 
 namespace salon {
@@ -105,8 +106,7 @@ TEST_F(ConsentTest, AgreeingStoresTheKeyStartsAnalyticsAndTheAdsASecondLater) {
     EXPECT_FALSE(policy->webLayer->activeSelf());
     EXPECT_FALSE(PrivacyPolicy::Waiting());
     EXPECT_TRUE(SDKBinding::Get()->Analystic_EventCount("after"));
-    std::ifstream in(DataDir() / "analytics.jsonl");
-    const std::string lines(std::istreambuf_iterator<char>(in), {});
+    const std::string lines = AnalyticsText(DataDir());
     EXPECT_NE(lines.find("\"after\""), std::string::npos);
     EXPECT_EQ(lines.find("\"before\""), std::string::npos);
 

@@ -14,6 +14,7 @@
 #include "game/LMSDKPackage/Scripts/SDKFramework/SDKRateUs.h"
 #include "game/util/Singleton.h"
 #include "game/sdk/FakeAdapters.h"
+#include "game/support/AnalyticsFile.h"
 #include "game/support/GameFixture.h"
 
 using salon::SDKBinding;
@@ -44,10 +45,6 @@ protected:
         std::string list;
         for (const auto& e : entries) list += (list.empty() ? "" : ",") + e;
         return R"({"allState": [)" + list + "]}";
-    }
-    std::string AnalyticsLines() const {
-        std::ifstream in(DataDir() / "analytics.jsonl");
-        return std::string(std::istreambuf_iterator<char>(in), {});
     }
     TempDir root_{"salon-sdkconfig"};
 };
@@ -243,7 +240,7 @@ TEST_F(FacadeTest, NewUserIsAUserFirstSeenToday) {
     EXPECT_TRUE(sdk->checkNewUser());
     engine::DateTime::SetNowForTests(engine::DateTime(2026, 3, 5, 0, 1, 0));
     EXPECT_FALSE(sdk->checkNewUser());
-    std::string lines = AnalyticsLines();
+    std::string lines = AnalyticsText(DataDir());
     size_t first = lines.find("um_user_register");
     ASSERT_NE(first, std::string::npos);
     EXPECT_EQ(lines.find("um_user_register", first + 1), std::string::npos);
