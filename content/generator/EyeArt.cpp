@@ -380,12 +380,8 @@ Draw FaceArt::DarkCircle(int side, Lid lid) const {
         Bez b = LowerBez({Inner().x + 2, Inner().y + 4}, {Outer().x - 6, Outer().y + 4}, s_.eyeW * 0.96, base + 3);
         Band(cr, b, 0.0, 1.0, [](double t) { return 18 * std::sin(t * M_PI); }, -1);
         Rgba c = f_.skin.r < 0.6 ? Hex(0x2A1410) : Hex(0x7A4A6A);
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, base, 0, base + 22);
-        cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, 0.42);
-        cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0.0);
-        cairo_set_source(cr, p);
+        SourceLinear(cr, 0, base, 0, base + 22, {{0, WithAlpha(c, 0.42)}, {1, WithAlpha(c, 0.0)}});
         cairo_fill(cr);
-        cairo_pattern_destroy(p);
         cairo_restore(cr);
     };
 }
@@ -406,13 +402,10 @@ Draw FaceArt::Shadow(int side, Lid lid, int layer, Look look) const {
                                0, -s_.eyeH * 0.72);
                 cairo_curve_to(cr, Inner().x + 14, -s_.eyeH * 0.68, Inner().x - 4, Inner().y - 10, Inner().x, Inner().y);
                 cairo_close_path(cr);
-                cairo_pattern_t* p = cairo_pattern_create_linear(0, s_.eyeH * 0.18, 0, -s_.eyeH * 0.72);
-                cairo_pattern_add_color_stop_rgba(p, 0, look.main.r, look.main.g, look.main.b, 0.9);
-                cairo_pattern_add_color_stop_rgba(p, 0.6, look.main.r, look.main.g, look.main.b, 0.55);
-                cairo_pattern_add_color_stop_rgba(p, 1, look.main.r, look.main.g, look.main.b, 0.0);
-                cairo_set_source(cr, p);
+                SourceLinear(cr, 0, s_.eyeH * 0.18, 0, -s_.eyeH * 0.72,
+                             {{0, WithAlpha(look.main, 0.9)}, {0.6, WithAlpha(look.main, 0.55)},
+                              {1, WithAlpha(look.main, 0.0)}});
                 cairo_fill(cr);
-                cairo_pattern_destroy(p);
             } else {
                 Bez line = UpperBez(Inner(), Outer(), w, UpperHeight(lid));
                 Bez top = UpperBez({Inner().x + 2, Inner().y - 6}, {Outer().x + (look.shape == 1 ? 20 : 8), Outer().y - 12},
@@ -420,12 +413,9 @@ Draw FaceArt::Shadow(int side, Lid lid, int layer, Look look) const {
                 Curve(cr, line, true);
                 CurveBack(cr, top);
                 cairo_close_path(cr);
-                cairo_pattern_t* p = cairo_pattern_create_linear(0, -UpperHeight(lid), 0, -full - 26);
-                cairo_pattern_add_color_stop_rgba(p, 0, look.main.r, look.main.g, look.main.b, 0.9);
-                cairo_pattern_add_color_stop_rgba(p, 1, look.main.r, look.main.g, look.main.b, 0.05);
-                cairo_set_source(cr, p);
+                SourceLinear(cr, 0, -UpperHeight(lid), 0, -full - 26,
+                             {{0, WithAlpha(look.main, 0.9)}, {1, WithAlpha(look.main, 0.05)}});
                 cairo_fill(cr);
-                cairo_pattern_destroy(p);
             }
         } else if (layer == 2) {
             // Depth at the outer corner.
@@ -548,12 +538,8 @@ Draw FaceArt::Silkworm(int side, Lid lid) const {
         double base = lid == Lid::Closed ? s_.eyeH * 0.18 : LowerDepth();
         Bez b = LowerBez({Inner().x + 8, Inner().y + 2}, {Outer().x - 4, Outer().y + 2}, s_.eyeW * 0.95, base + 2);
         Band(cr, b, 0.0, 1.0, [](double t) { return 9 * std::sin(t * M_PI); }, -1);
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, base, 0, base + 12);
-        cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.55);
-        cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.96, 0.94, 0.15);
-        cairo_set_source(cr, p);
+        SourceLinear(cr, 0, base, 0, base + 12, {{0, {1, 1, 1, 0.55}}, {1, {1, 0.96, 0.94, 0.15}}});
         cairo_fill(cr);
-        cairo_pattern_destroy(p);
         cairo_new_path(cr);
         Bez shade = LowerBez({Inner().x + 16, Inner().y + 10}, {Outer().x - 10, Outer().y + 8}, s_.eyeW * 0.9, base + 11);
         Band(cr, shade, 0.1, 0.9, [](double t) { return 1.6 * std::sin(t * M_PI); }, -1);

@@ -107,13 +107,10 @@ Draw FaceArt::BrowMade(int side, Look look) const {
         BrowGeo g = BrowShape(s_, look.shape);
         cairo_new_path(cr);
         BrowPath(cr, g);
-        cairo_pattern_t* p = cairo_pattern_create_linear(g.inner.x, 0, g.tail.x, 0);
-        cairo_pattern_add_color_stop_rgba(p, 0, look.main.r, look.main.g, look.main.b, 0.55);
-        cairo_pattern_add_color_stop_rgba(p, 0.35, look.main.r, look.main.g, look.main.b, 0.88);
-        cairo_pattern_add_color_stop_rgba(p, 1, look.second.r, look.second.g, look.second.b, 0.92);
-        cairo_set_source(cr, p);
+        SourceLinear(cr, g.inner.x, 0, g.tail.x, 0,
+                     {{0, WithAlpha(look.main, 0.55)}, {0.35, WithAlpha(look.main, 0.88)},
+                      {1, WithAlpha(look.second, 0.92)}});
         cairo_fill_preserve(cr);
-        cairo_pattern_destroy(p);
         cairo_clip(cr);
         // Fine strokes at the front for a natural finish.
         Random rnd(f_.seed + 70 + side + look.shape);

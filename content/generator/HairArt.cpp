@@ -24,28 +24,20 @@ void HairArt::FillHair(cairo_t* cr, const HairLook& look, double strands) const 
     cairo_fill_preserve(cr);
     cairo_save(cr);
     cairo_clip_preserve(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, SkullTop(), 0, 620);
-    cairo_pattern_add_color_stop_rgba(p, 0, look.shine.r, look.shine.g, look.shine.b, 0.35);
-    cairo_pattern_add_color_stop_rgba(p, 0.35, look.color.r, look.color.g, look.color.b, 0);
-    cairo_pattern_add_color_stop_rgba(p, 1, look.shade.r, look.shade.g, look.shade.b, 0.6);
-    cairo_set_source(cr, p);
+    SourceLinear(cr, 0, SkullTop(), 0, 620,
+                 {{0, WithAlpha(look.shine, 0.35)}, {0.35, WithAlpha(look.color, 0)}, {1, WithAlpha(look.shade, 0.6)}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     cairo_new_path(cr);
     // A soft glossy band across the crown.
     double rx = SkullRx() * 0.62, top = SkullTop() + 40;
     cairo_save(cr);
     cairo_translate(cr, 0, top + 44);
     cairo_scale(cr, 1, 0.32);
-    cairo_pattern_t* band = cairo_pattern_create_radial(0, 0, rx * 0.55, 0, 0, rx);
-    cairo_pattern_add_color_stop_rgba(band, 0, look.shine.r, look.shine.g, look.shine.b, 0);
-    cairo_pattern_add_color_stop_rgba(band, 0.5, look.shine.r, look.shine.g, look.shine.b, 0.5);
-    cairo_pattern_add_color_stop_rgba(band, 1, look.shine.r, look.shine.g, look.shine.b, 0);
-    cairo_set_source(cr, band);
+    SourceRadial(cr, 0, 0, rx * 0.55, 0, 0, rx,
+                 {{0, WithAlpha(look.shine, 0)}, {0.5, WithAlpha(look.shine, 0.5)}, {1, WithAlpha(look.shine, 0)}});
     cairo_new_path(cr);
     cairo_rectangle(cr, -rx, -rx * 0.1, 2 * rx, rx * 1.1);
     cairo_fill(cr);
-    cairo_pattern_destroy(band);
     cairo_restore(cr);
     // Strands.
     Random rnd(seed_ + 900);

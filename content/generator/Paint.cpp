@@ -53,6 +53,25 @@ Rgba Hue(Rgba c, double degrees, double saturation) {
 
 void Source(cairo_t* cr, Rgba c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
 
+namespace {
+// Sets the pattern with its stops as the source; cairo keeps it alive as long
+// as it is the source.
+void SourceGradient(cairo_t* cr, cairo_pattern_t* p, std::initializer_list<ColourStop> stops) {
+    for (const ColourStop& s : stops) cairo_pattern_add_color_stop_rgba(p, s.at, s.c.r, s.c.g, s.c.b, s.c.a);
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+}
+}  // namespace
+
+void SourceLinear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<ColourStop> stops) {
+    SourceGradient(cr, cairo_pattern_create_linear(x0, y0, x1, y1), stops);
+}
+
+void SourceRadial(cairo_t* cr, double cx0, double cy0, double r0, double cx1, double cy1, double r1,
+                  std::initializer_list<ColourStop> stops) {
+    SourceGradient(cr, cairo_pattern_create_radial(cx0, cy0, r0, cx1, cy1, r1), stops);
+}
+
 Pt Lerp(Pt a, Pt b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
 Pt Mirror(Pt p) { return {-p.x, p.y}; }
 
@@ -134,21 +153,13 @@ void Heart(cairo_t* cr, double cx, double cy, double s) {
 }
 
 void FillVertical(cairo_t* cr, double y0, Rgba top, double y1, Rgba bottom) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-    cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, top.a);
-    cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, bottom.a);
-    cairo_set_source(cr, p);
+    SourceLinear(cr, 0, y0, 0, y1, {{0, top}, {1, bottom}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
 }
 
 void FillRadial(cairo_t* cr, double cx, double cy, double r, Rgba inner, Rgba outer) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
-    cairo_pattern_add_color_stop_rgba(p, 0, inner.r, inner.g, inner.b, inner.a);
-    cairo_pattern_add_color_stop_rgba(p, 1, outer.r, outer.g, outer.b, outer.a);
-    cairo_set_source(cr, p);
+    SourceRadial(cr, cx, cy, 0, cx, cy, r, {{0, inner}, {1, outer}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
 }
 
 void Stroke(cairo_t* cr, Rgba c, double width) {
@@ -203,15 +214,10 @@ void Glow(cairo_t* cr, double cx, double cy, double rx, double ry, Rgba c) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, std::max(rx, 0.01), std::max(ry, 0.01));
-    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, c.a);
-    cairo_pattern_add_color_stop_rgba(p, 0.45, c.r, c.g, c.b, c.a * 0.7);
-    cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
-    cairo_set_source(cr, p);
+    SourceRadial(cr, 0, 0, 0, 0, 0, 1, {{0, c}, {0.45, WithAlpha(c, c.a * 0.7)}, {1, WithAlpha(c, 0)}});
     cairo_new_path(cr);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     cairo_restore(cr);
 }
 

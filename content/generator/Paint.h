@@ -25,6 +25,16 @@ Rgba WithAlpha(Rgba c, double a);
 Rgba Hue(Rgba c, double degrees, double saturation = 1.0);
 
 void Source(cairo_t* cr, Rgba c);
+// A gradient source through colour stops (at 0..1 along it): linear from
+// (x0, y0) to (x1, y1), or radial from the circle (cx0, cy0, r0) out to
+// (cx1, cy1, r1).
+struct ColourStop {
+    double at;
+    Rgba c;
+};
+void SourceLinear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<ColourStop> stops);
+void SourceRadial(cairo_t* cr, double cx0, double cy0, double r0, double cx1, double cy1, double r1,
+                  std::initializer_list<ColourStop> stops);
 
 struct Pt {
     double x = 0, y = 0;

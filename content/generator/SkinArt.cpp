@@ -66,20 +66,13 @@ void FaceArt::PaintSkin(cairo_t* cr, SkinLook look) const {
     cairo_fill_preserve(cr);
     cairo_clip(cr);
     // Soft shading toward the edges; the middle (and so the eyes) stays flat.
-    cairo_pattern_t* p = cairo_pattern_create_radial(0, midY, 0, 0, midY, radius);
-    cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0);
-    cairo_pattern_add_color_stop_rgba(p, 0.66, f_.skinShade.r, f_.skinShade.g, f_.skinShade.b, 0);
-    cairo_pattern_add_color_stop_rgba(p, 1, f_.skinShade.r, f_.skinShade.g, f_.skinShade.b, 0.75);
-    cairo_set_source(cr, p);
+    SourceRadial(cr, 0, midY, 0, 0, midY, radius,
+                 {{0, {0, 0, 0, 0}}, {0.66, WithAlpha(f_.skinShade, 0)}, {1, WithAlpha(f_.skinShade, 0.75)}});
     cairo_paint(cr);
-    cairo_pattern_destroy(p);
     // Jaw shade and forehead light.
-    cairo_pattern_t* jaw = cairo_pattern_create_linear(0, s_.jawY - 30, 0, s_.chinY + 12);
-    cairo_pattern_add_color_stop_rgba(jaw, 0, f_.skinShade.r, f_.skinShade.g, f_.skinShade.b, 0);
-    cairo_pattern_add_color_stop_rgba(jaw, 1, f_.skinShade.r, f_.skinShade.g, f_.skinShade.b, 0.45);
-    cairo_set_source(cr, jaw);
+    SourceLinear(cr, 0, s_.jawY - 30, 0, s_.chinY + 12,
+                 {{0, WithAlpha(f_.skinShade, 0)}, {1, WithAlpha(f_.skinShade, 0.45)}});
     cairo_paint(cr);
-    cairo_pattern_destroy(jaw);
     Glow(cr, 0, s_.topY + 105, 150, 70, WithAlpha(f_.skinGlow, 0.35));
 
     if (f_.species == Species::Tiger) {
@@ -216,15 +209,10 @@ void FaceArt::EraseNearEyes(cairo_t* cr, double feather) const {
         cairo_save(cr);
         cairo_translate(cr, side * s_.eyeX, cy);
         cairo_scale(cr, rx, ry);
-        cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, outer);
-        cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 1);
-        cairo_pattern_add_color_stop_rgba(p, 1 / outer, 0, 0, 0, 1);
-        cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0);
-        cairo_set_source(cr, p);
+        SourceRadial(cr, 0, 0, 0, 0, 0, outer, {{0, {0, 0, 0, 1}}, {1 / outer, {0, 0, 0, 1}}, {1, {0, 0, 0, 0}}});
         cairo_new_path(cr);
         cairo_arc(cr, 0, 0, outer, 0, 2 * M_PI);
         cairo_fill(cr);
-        cairo_pattern_destroy(p);
         cairo_restore(cr);
     }
     cairo_restore(cr);

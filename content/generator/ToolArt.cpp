@@ -28,14 +28,10 @@ void Capsule(cairo_t* cr, double x, double y0, double y1, double w, Rgba c) {
     RoundRect(cr, x - w / 2, y1, w, y0 - y1, w / 2);
     Source(cr, c);
     cairo_fill_preserve(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(x - w / 2, 0, x + w / 2, 0);
-    Rgba l = Shade(c, 0.35), d = Shade(c, -0.2);
-    cairo_pattern_add_color_stop_rgb(p, 0, d.r, d.g, d.b);
-    cairo_pattern_add_color_stop_rgb(p, 0.35, l.r, l.g, l.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, d.r, d.g, d.b);
-    cairo_set_source(cr, p);
+    // A lit stripe down an opaque, rounder-looking body.
+    const Rgba l = WithAlpha(Shade(c, 0.35), 1), d = WithAlpha(Shade(c, -0.2), 1);
+    SourceLinear(cr, x - w / 2, 0, x + w / 2, 0, {{0, d}, {0.35, l}, {1, d}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     Stroke(cr, Shade(c, -0.5), 3);
     cairo_new_path(cr);
 }

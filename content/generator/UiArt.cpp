@@ -430,24 +430,16 @@ void WriteInterface(const Output& out) {
     RenderCanvas(out, "Texture/UI/Sparkle", 128, 128, [](cairo_t* cr) {
         Glow(cr, 64, 64, 58, 58, Hex(0xFFB020, 0.55));
         SparklePath(cr, 64, 64, 52);
-        cairo_pattern_t* gold = cairo_pattern_create_radial(58, 58, 2, 64, 64, 52);
-        cairo_pattern_add_color_stop_rgb(gold, 0, 1.0, 0.98, 0.84);
-        cairo_pattern_add_color_stop_rgb(gold, 0.35, 1.0, 0.84, 0.25);
-        cairo_pattern_add_color_stop_rgb(gold, 1, 0.96, 0.62, 0.05);
-        cairo_set_source(cr, gold);
+        SourceRadial(cr, 58, 58, 2, 64, 64, 52,
+                     {{0, {1.0, 0.98, 0.84}}, {0.35, {1.0, 0.84, 0.25}}, {1, {0.96, 0.62, 0.05}}});
         cairo_fill_preserve(cr);
-        cairo_pattern_destroy(gold);
         Stroke(cr, Hex(0x8A3F00), 6);
         cairo_new_path(cr);
         Sparkle(cr, 56, 56, 11, Hex(0xFFFFFF, 0.95));  // the glint
     });
     RenderCanvas(out, "Texture/UI/Loading", 720, 1280, [](cairo_t* cr) {
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 1280);
-        cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.86, 0.91);
-        cairo_pattern_add_color_stop_rgb(p, 1, 0.86, 0.82, 1.0);
-        cairo_set_source(cr, p);
+        SourceLinear(cr, 0, 0, 0, 1280, {{0, {1.0, 0.86, 0.91}}, {1, {0.86, 0.82, 1.0}}});
         cairo_paint(cr);
-        cairo_pattern_destroy(p);
         Random rnd(3);
         for (int i = 0; i < 40; ++i)
             Sparkle(cr, rnd.Range(20, 700), rnd.Range(20, 1260), rnd.Range(6, 16), Hex(0xFFFFFF, 0.8));
@@ -479,13 +471,8 @@ void WriteInterface(const Output& out) {
 namespace {
 
 void Sky(cairo_t* cr, uint32_t top, uint32_t bottom, int, int h) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
-    Rgba a = Hex(top), b = Hex(bottom);
-    cairo_pattern_add_color_stop_rgb(p, 0, a.r, a.g, a.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, b.r, b.g, b.b);
-    cairo_set_source(cr, p);
+    SourceLinear(cr, 0, 0, 0, h, {{0, Hex(top)}, {1, Hex(bottom)}});
     cairo_paint(cr);
-    cairo_pattern_destroy(p);
 }
 
 void Shape(cairo_t* cr, Rgba c) {
