@@ -20,18 +20,7 @@ using engine::Vector3;
 
 std::string Correct::Describe() const { return "Correct tool " + std::to_string(ToolId); }
 
-MouseDirection Correct::StrokeDirection(Vector3 movement) {
-    const engine::Vector2 v{movement.x, movement.y};
-    if (v.sqrMagnitude() <= 0.0f) return MouseDirection::Null;
-    const engine::Vector2 unit = v.normalized();
-    const float a = engine::Vector2::Angle(unit, engine::Vector2{0.0f, 1.0f});
-    const float b = engine::Vector2::Angle(unit, engine::Vector2{1.0f, 0.0f});
-    if (a <= 45.0f) return MouseDirection::Up;
-    if (a >= 135.0f) return MouseDirection::Down;
-    if (b <= 45.0f) return MouseDirection::Right;
-    if (b >= 135.0f) return MouseDirection::Left;
-    return MouseDirection::Null;
-}
+MouseDirection Correct::StrokeDirection(Vector3 movement) { return StrokeDirectionOf({movement.x, movement.y}); }
 
 void Correct::Init() {
     judged_ = false;

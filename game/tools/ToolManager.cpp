@@ -20,6 +20,18 @@ using engine::TouchPhase;
 using engine::Vector2;
 using engine::Vector3;
 
+MouseDirection StrokeDirectionOf(Vector2 movement) {
+    if (movement.sqrMagnitude() <= 0.0f) return MouseDirection::Null;
+    const Vector2 v = movement.normalized();
+    const float a = Vector2::Angle(v, Vector2{0, 1});
+    const float b = Vector2::Angle(v, Vector2{1, 0});
+    if (a <= 45.0f) return MouseDirection::Up;
+    if (a >= 135.0f) return MouseDirection::Down;
+    if (b <= 45.0f) return MouseDirection::Right;
+    if (b >= 135.0f) return MouseDirection::Left;
+    return MouseDirection::Null;
+}
+
 // --- the level around the tool ---
 
 ToolScreens* ToolManager::Screens() { return dynamic_cast<ToolScreens*>(mainScreens.get()); }

@@ -42,6 +42,9 @@ enum class OperationMode { None = 0, PressDown = 1, Move = 2, LiftUp = 3 };
 enum class ToolOperationPos { LeftFace = 0, RightFace = 1 };
 // A stroke direction (the facial mask classifies its strokes).
 enum class MouseDirection { Null = 0, Left = 1, Right = 2, Up = 3, Down = 4 };
+// The way a stroke `movement` (screen pixels) goes: up, down, right or left,
+// whichever it lies within 45 degrees of (up and down first); Null for none.
+MouseDirection StrokeDirectionOf(engine::Vector2 movement);
 
 // What the tools need of the main screens: whether a screen control is
 // being pressed or the skin panel is open (the tools hold still), and the
