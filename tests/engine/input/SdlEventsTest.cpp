@@ -9,30 +9,24 @@
 #include "engine/render/MediaLoaders.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Screen.h"
+#include "../render/MediaLayerTest.h"
 
 namespace engine {
 namespace {
 
 // A window on SDL's dummy video driver: the same event path as a desktop
 // window, without a display.
-class WindowEvents : public ::testing::Test {
+class WindowEvents : public MediaLayerTest {
 protected:
     void SetUp() override {
+        MediaLayerTest::SetUp();
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-        Engine::Shutdown();
-        RegisterEngineTypes();
-        RegisterMediaLoaders();
-        Engine::SetFixedFrameTime(1.0f / 60.0f);
         media::Options o;
         o.headless = false;
         o.audio = false;
         ASSERT_TRUE(media::Start(o));
         ASSERT_NE(RenderDevice::Current(), nullptr);
         ASSERT_EQ(RenderDevice::Current()->kind(), RenderDevice::Kind::Window);
-    }
-    void TearDown() override {
-        media::Stop();
-        Engine::Shutdown();
     }
     static void Push(SDL_Event e) { SDL_PushEvent(&e); }
     static SDL_Event Key(Uint32 type, SDL_Keycode key) {

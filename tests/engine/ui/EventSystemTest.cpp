@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../render/MediaLayerTest.h"
 #include "UiScene.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -167,11 +168,9 @@ TEST_F(EventSystemTest, ACameraCanvasIsHitThroughItsCamera) {
 
 // The whole path of a run: the input script feeds the frame loop's input
 // phase, the event system finds the button, the listener runs.
-TEST(EventSystemInTheFrameLoop, AScriptedTapReachesAButton) {
-    Engine::Shutdown();
-    RegisterEngineTypes();
-    RegisterMediaLoaders();
-    Engine::SetFixedFrameTime(1.0f / 60.0f);
+class EventSystemInTheFrameLoop : public MediaLayerTest {};
+
+TEST_F(EventSystemInTheFrameLoop, AScriptedTapReachesAButton) {
     media::Options options;
     options.width = 300;
     options.height = 600;
@@ -195,8 +194,6 @@ TEST(EventSystemInTheFrameLoop, AScriptedTapReachesAButton) {
     EXPECT_EQ(clicks, 0);  // pressed on frame 2, not yet released
     Engine::StepFrames(2);
     EXPECT_EQ(clicks, 1);
-    media::Stop();
-    Engine::Shutdown();
 }
 
 }  // namespace
