@@ -240,13 +240,7 @@ void WriteTemplate(const Output& out) {
         Ellipse(cr, 32, 32, 24, 24);
         FillAndStroke(cr, Hex(0xFFFFFF, 0.7), Hex(0xE08AAB), 4);
     });
-    Json task = Obj("Task", Json::array({RectAt(0.5, 0.5, 0, 470, 690, 60),
-                                         Json{{"type", "Text"},
-                                              {"fontSize", 30},
-                                              {"alignment", "MiddleCenter"},
-                                              {"color", Colour(Hex(0x8A3A5C))},
-                                              {"raycastTarget", false}},
-                                         Json{{"type", "XLocalize"}, {"Key", "JustDrawTask"}}}));
+    Json task = TextObj("Task", RectAt(0.5, 0.5, 0, 470, 690, 60), "JustDrawTask", 30, Hex(0x8A3A5C));
     Json pen = Obj("Pen", Json::array({RectAt(0.5, 0.5, -10000, -10000, 64, 64), Picture(kTex + "Pen")}));
     Json area = Obj("DrawArea", Json::array({Stretch(), Raw("", true),
                                              Json{{"type", "JustDrawLineTool"},
@@ -258,16 +252,15 @@ void WriteTemplate(const Output& out) {
                       ScreenCanvasComponents(),
                       Json::array({Obj("Backdrop", Json::array({Stretch(), Raw(kTex + "Paper")})), task,
                                    Obj("Drawing", Json::array({RectAt(0.5, 0.5, 0, 0, kW, kH)})), area}));
-    Json root = Obj("JustDraw",
-                    Json::array({Json{{"type", "SpecialLevelBase"}},
-                                 Json{{"type", "JustDrawManager"},
-                                      {"canvas", Ref("Canvas", "Canvas")},
-                                      {"LevelID", 1},
-                                      {"levelCount", static_cast<int>(Drawings().size())},
-                                      {"levelParent", Json{{"ref", "Canvas/Drawing"}}},
-                                      {"stepSound", "Sound/JustDrawStep"},
-                                      {"missSound", "Sound/JustDrawMiss"}}}),
-                    Json::array({canvas}));
+    Json root = MiniGameRoot("JustDraw",
+                             Json{{"type", "JustDrawManager"},
+                                  {"canvas", Ref("Canvas", "Canvas")},
+                                  {"LevelID", 1},
+                                  {"levelCount", static_cast<int>(Drawings().size())},
+                                  {"levelParent", Json{{"ref", "Canvas/Drawing"}}},
+                                  {"stepSound", "Sound/JustDrawStep"},
+                                  {"missSound", "Sound/JustDrawMiss"}},
+                             canvas);
     WriteTree(out, kPrefab, root);
 }
 

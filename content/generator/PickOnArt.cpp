@@ -39,14 +39,6 @@ Json Picture(const std::string& sprite, bool raycast = false, Rgba color = {1, 1
 Json Flat(const std::string& texture) {
     return Json{{"type", "RawImage"}, {"texture", texture}, {"raycastTarget", false}};
 }
-Json Label(const std::string& key, int size, Rgba color) {
-    return Json::array({Json{{"type", "Text"},
-                             {"fontSize", size},
-                             {"alignment", "MiddleCenter"},
-                             {"color", Colour(color)},
-                             {"raycastTarget", false}},
-                        Json{{"type", "XLocalize"}, {"Key", key}}});
-}
 
 // --- drawing helpers ---
 
@@ -428,15 +420,13 @@ void WriteTemplate(const Output& out) {
     // The ring fills as the tip's second runs (the tip makes it a radial fill).
     Json ring = Obj("Ring", Json::array({RectAt(0.5, 0.5, -105, 0, 64, 64), Picture(kTex + "TipRing")}),
                     Json::array({Obj("Cross", Json::array({Stretch(), Flat(kTex + "Cross")}))}));
-    Json tipText = Obj("Text", Json::array({RectAt(0.5, 0.5, 40, 0, 210, 90)}));
-    for (auto& c : Label("PickOnWrong", 34, Hex(0xD9475B))) tipText["components"].push_back(c);
+    Json tipText = TextObj("Text", RectAt(0.5, 0.5, 40, 0, 210, 90), "PickOnWrong", 34, Hex(0xD9475B));
     Json tip = Obj("WrongTip",
                    Json::array({RectAt(0.5, 0.5, 0, 90, 320, 120), Flat(kTex + "TipPanel"),
                                 Json{{"type", "PickOnWrongTip"}, {"cdImage", Json{{"ref", "Canvas/WrongTip/Ring"},
                                                                                    {"component", "Image"}}}}}),
                    Json::array({ring, tipText}));
-    Json task = Obj("Task", Json::array({RectAt(0.5, 0.5, 0, 485, 640, 60)}));
-    for (auto& c : Label("PickOnTask", 36, ink)) task["components"].push_back(c);
+    Json task = TextObj("Task", RectAt(0.5, 0.5, 0, 485, 640, 60), "PickOnTask", 36, ink);
     Json bar = Obj("TaskBar", Json::array({RectAt(0.5, 0.5, 0, -390, 600, 140), Flat(kTex + "Bar"),
                                            Json{{"type", "PickOnTaskBar"},
                                                 {"barParent", Json{{"ref", "Canvas/TaskBar"}, {"component", "RectTransform"}}},
@@ -445,18 +435,17 @@ void WriteTemplate(const Output& out) {
                       ScreenCanvasComponents(),
                       Json::array({Obj("Backdrop", Json::array({Stretch(), Flat(kTex + "Backdrop")})), task,
                                    Obj("Level", Json::array({RectAt(0.5, 0.5, 0, 90, kSceneW, kSceneH)})), bar, tip}));
-    Json root = Obj("PickOn",
-                    Json::array({Json{{"type", "SpecialLevelBase"}},
-                                 Json{{"type", "PickOnMangager"},
-                                      {"canvas", Json{{"ref", "Canvas"}, {"component", "Canvas"}}},
-                                      {"LevelID", 1},
-                                      {"levelCount", static_cast<int>(Scenes().size())},
-                                      {"pickOnTaskBar", Json{{"ref", "Canvas/TaskBar"}, {"component", "PickOnTaskBar"}}},
-                                      {"levelParent", Json{{"ref", "Canvas/Level"}}},
-                                      {"WoringTip", Json{{"ref", "Canvas/WrongTip"}}},
-                                      {"foundSound", "Sound/PickOnFound"},
-                                      {"wrongSound", "Sound/PickOnWrong"}}}),
-                    Json::array({canvas}));
+    Json root = MiniGameRoot("PickOn",
+                             Json{{"type", "PickOnMangager"},
+                                  {"canvas", Json{{"ref", "Canvas"}, {"component", "Canvas"}}},
+                                  {"LevelID", 1},
+                                  {"levelCount", static_cast<int>(Scenes().size())},
+                                  {"pickOnTaskBar", Json{{"ref", "Canvas/TaskBar"}, {"component", "PickOnTaskBar"}}},
+                                  {"levelParent", Json{{"ref", "Canvas/Level"}}},
+                                  {"WoringTip", Json{{"ref", "Canvas/WrongTip"}}},
+                                  {"foundSound", "Sound/PickOnFound"},
+                                  {"wrongSound", "Sound/PickOnWrong"}},
+                             canvas);
     WriteTree(out, kPrefab, root);
 }
 

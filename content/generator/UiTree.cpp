@@ -31,6 +31,21 @@ Json ScreenCanvasComponents() {
                         Json{{"type", "GraphicRaycaster"}}});
 }
 
+Json TextObj(const std::string& name, Json rect, const std::string& key, int size, art::Rgba color) {
+    return Obj(name, Json::array({std::move(rect),
+                                  Json{{"type", "Text"},
+                                       {"fontSize", size},
+                                       {"alignment", "MiddleCenter"},
+                                       {"color", Colour(color)},
+                                       {"raycastTarget", false}},
+                                  Json{{"type", "XLocalize"}, {"Key", key}}}));
+}
+
+Json MiniGameRoot(const std::string& name, Json manager, Json canvas) {
+    return Obj(name, Json::array({Json{{"type", "SpecialLevelBase"}}, std::move(manager)}),
+               Json::array({std::move(canvas)}));
+}
+
 void WriteTree(const Output& out, const std::string& path, const Json& root) {
     out.WriteText(path + ".prefab", root.dump(1, '\t') + "\n");
 }

@@ -20,6 +20,11 @@ Json Obj(const std::string& name, Json components, Json children = Json::array()
 // The components of a canvas that fills the screen, drawn by the camera,
 // scales with the screen and takes touches.
 Json ScreenCanvasComponents();
+// An object of centred text in the player's language: `key` names the words.
+Json TextObj(const std::string& name, Json rect, const std::string& key, int size, art::Rgba color);
+// A mini-game's root object: the special-level base and the game's manager,
+// over its screen canvas.
+Json MiniGameRoot(const std::string& name, Json manager, Json canvas);
 // Writes a tree as the prefab file "<path>.prefab".
 void WriteTree(const Output& out, const std::string& path, const Json& root);
 
