@@ -14,6 +14,7 @@
 #include "game/core/LevelManager.h"
 #include "game/core/OrnamentsList.h"
 #include "game/core/OrnamentsUI.h"
+#include "game/core/ScreenParts.h"
 #include "game/meta/TipsUI.h"
 #include "game/meta/XLocalization.h"
 #include "game/special/CameraControl.h"
@@ -23,12 +24,9 @@ namespace salon {
 
 using engine::Debug;
 using engine::GameObject;
+using screens::Show;
 
 namespace {
-
-void Show(const engine::Ref<GameObject>& go, bool show) {
-    if (GameObject* g = go.get()) g->SetActive(show);
-}
 
 LevelItem* Level() {
     GameManager* gm = GameManager::instance.get();

@@ -13,6 +13,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/ScreenParts.h"
 #include "game/core/LevelItem.h"
 #include "game/core/TattonFaceItem.h"
 #include "game/meta/XLocalization.h"
@@ -25,12 +26,9 @@
 namespace salon {
 
 using engine::Debug;
+using screens::Show;
 
 namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& go, bool show) {
-    if (engine::GameObject* g = go.get()) g->SetActive(show);
-}
 
 void DestroyChildren(engine::Transform* parent, const engine::GameObject* keep) {
     if (!parent) return;
@@ -92,8 +90,8 @@ void GameUI::InitTattonFace(const DressUp& dressUp, bool isColor, ToolMode tool)
     openLevel_ = level;
     openStep_ = level ? level->_ToolNum : -1;
 
-    SetShown(TattonColorList, false);
-    SetShown(TattonFaceList, true);
+    Show(TattonColorList, false);
+    Show(TattonFaceList, true);
     if (TattonFaceList && !TattonFaceList->activeInHierarchy())
         Debug::LogWarning("The style list of the " + std::string(engine::EnumName(tool)) +
                           " is opened while the tool screen is hidden");
@@ -122,14 +120,14 @@ void GameUI::InitTattonFace(const DressUp& dressUp, bool isColor, ToolMode tool)
         item->_gameUI = self;
         item->TattonId = option.Id;
         item->ClearClick();
-        SetShown(item->VideoImage,
+        Show(item->VideoImage,
                  option.isVideo && engine::PlayerPrefs::GetInt(VideoUnlockKey(tool, option.Id), 0) != 1);
         if (list.isBack) {
             if (item->image) item->image->gameObject()->SetActive(false);
-            SetShown(item->_BKGround, true);
+            Show(item->_BKGround, true);
             if (item->_BKImage) item->_BKImage->sprite = option.sprite;
         } else {
-            SetShown(item->_BKGround, false);
+            Show(item->_BKGround, false);
             if (item->image) {
                 item->image->gameObject()->SetActive(true);
                 item->image->sprite = option.sprite;
@@ -149,7 +147,7 @@ void GameUI::InitTattonFace(const DressUp& dressUp, bool isColor, ToolMode tool)
 
 void GameUI::InitTattonColor(const Tattoos& option) {
     tattoos = option;
-    SetShown(TattonColorList, true);
+    Show(TattonColorList, true);
     if (!tattonColorParent || !tattonColorPrefab) return;
     DestroyChildren(tattonColorParent.get(), tattonColorPrefab.get());
     for (const TattooColor& c : option.colors) {
@@ -340,8 +338,8 @@ void GameUI::ClickTattonBtn() {
 }
 
 void GameUI::HideTattonList() {
-    SetShown(TattonFaceList, false);
-    SetShown(TattonColorList, false);
+    Show(TattonFaceList, false);
+    Show(TattonColorList, false);
     listShown_ = false;
     openStep_ = -1;
     openLevel_.reset();

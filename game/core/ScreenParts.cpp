@@ -102,6 +102,10 @@ engine::Button* MakeButton(const std::string& name, engine::Transform* parent, s
 
 std::string Tr(std::string_view key) { return XLocalization::Get(key); }
 
+void Show(const engine::Ref<engine::GameObject>& go, bool show) {
+    if (engine::GameObject* g = go.get()) g->SetActive(show);
+}
+
 std::shared_ptr<engine::Sprite> WholeSprite(const std::shared_ptr<engine::Texture2D>& texture) {
     if (!texture) return nullptr;
     return engine::Sprite::Create(texture,

@@ -9,6 +9,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -59,6 +60,14 @@ engine::Button* MakeButton(const std::string& name, engine::Transform* parent, s
 
 // The text of localization key `key`.
 std::string Tr(std::string_view key);
+
+// Shows or hides an element, or the object of a component, that may have
+// gone (nothing then).
+void Show(const engine::Ref<engine::GameObject>& go, bool show);
+template <class T>
+void Show(const engine::Ref<T>& c, bool show) {
+    if (T* p = c.get()) p->gameObject()->SetActive(show);
+}
 
 // A sprite over the whole of `texture` with its pivot in the centre.
 std::shared_ptr<engine::Sprite> WholeSprite(const std::shared_ptr<engine::Texture2D>& texture);

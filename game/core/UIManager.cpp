@@ -35,16 +35,9 @@ namespace salon {
 using engine::Debug;
 using engine::GameObject;
 using engine::PlayerPrefs;
+using screens::Show;
 
 namespace {
-
-void Show(const engine::Ref<GameObject>& go, bool show) {
-    if (GameObject* g = go.get()) g->SetActive(show);
-}
-template <class T>
-void Show(const engine::Ref<T>& c, bool show) {
-    if (T* p = c.get()) p->gameObject()->SetActive(show);
-}
 
 std::string LevelIdText() { return std::to_string(GameData::EventLevelId); }
 

@@ -25,16 +25,13 @@ using engine::Debug;
 using engine::GameObject;
 using engine::PlayerPrefs;
 using engine::Screen;
+using screens::Show;
 
 namespace {
 
 constexpr int kPhotoCount = 20;
 constexpr const char* kSkipVideoLabel = "奖励_小游戏跳关";
 constexpr const char* kTripleVideoLabel = "奖励_结算双倍奖励";
-
-void Show(const engine::Ref<GameObject>& go, bool show) {
-    if (GameObject* g = go.get()) g->SetActive(show);
-}
 
 std::string LevelIdText() { return std::to_string(GameData::EventLevelId); }
 std::string LevelName() { return "Level" + LevelIdText(); }
