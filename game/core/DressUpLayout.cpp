@@ -40,11 +40,6 @@ engine::GridLayoutGroup* Grid(GameObject* go, float cell, float spacing, int col
     return grid;
 }
 
-engine::Text* Bold(engine::Text* text) {
-    text->fontStyle = engine::FontStyle::Bold;
-    return text;
-}
-
 // One ornament button: its picture on a slot, the locked background, the
 // price tag or the video badge, and the worn mark.
 GameObject* OrnamentTemplate(Transform* parent) {

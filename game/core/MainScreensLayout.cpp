@@ -47,10 +47,8 @@ std::shared_ptr<engine::AnimationClip> IdlePulse() {
 }
 
 engine::Text* ButtonLabel(engine::Button* button, std::string_view key, int size, Vector2 offset, Vector2 box) {
-    engine::Text* label = key.empty() ? MakeLabel("Label", button->transform(), "", size, kCentre, offset, box, kWhite)
-                                      : MakeKeyLabel("Label", button->transform(), key, size, kCentre, offset, box, kWhite);
-    label->fontStyle = engine::FontStyle::Bold;
-    return label;
+    return Bold(key.empty() ? MakeLabel("Label", button->transform(), "", size, kCentre, offset, box, kWhite)
+                            : MakeKeyLabel("Label", button->transform(), key, size, kCentre, offset, box, kWhite));
 }
 
 void BuildStartScreen(UIManager* ui, Transform* canvas) {

@@ -100,6 +100,11 @@ engine::Button* MakeButton(const std::string& name, engine::Transform* parent, s
     return button;
 }
 
+engine::Text* Bold(engine::Text* text) {
+    text->fontStyle = engine::FontStyle::Bold;
+    return text;
+}
+
 std::string Tr(std::string_view key) { return XLocalization::Get(key); }
 
 void Show(const engine::Ref<engine::GameObject>& go, bool show) {

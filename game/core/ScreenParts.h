@@ -58,6 +58,9 @@ engine::Button* MakeButton(const std::string& name, engine::Transform* parent, s
                            engine::Vector2 anchor, engine::Vector2 offset, engine::Vector2 size,
                            std::function<void()> onClick);
 
+// `text` set in bold, for a builder's result to be passed through.
+engine::Text* Bold(engine::Text* text);
+
 // The text of localization key `key`.
 std::string Tr(std::string_view key);
 

@@ -37,11 +37,6 @@ std::shared_ptr<engine::Sprite> SpecialArt(const std::string& name) {
     return sprite;
 }
 
-engine::Text* Bold(engine::Text* t) {
-    t->fontStyle = engine::FontStyle::Bold;
-    return t;
-}
-
 GameObject* ShowBriefly(GameObject* go, float seconds, bool fade) {
     auto* timer = go->AddComponent<ShowForAWhile>();
     timer->seconds = seconds;
