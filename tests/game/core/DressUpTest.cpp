@@ -59,9 +59,7 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         WriteTool("Shaver");
-        WriteContent("Data/LevelCatalogue.json",
-                     R"({"_LevelInfo": [{"levelId": 1, "faceType": "ThailandFace", "isFrist": true, "isFinally": true,)"
-                     R"( "isAmbience": true, "tools": [{"Number": 0, "mode": "Shaver"}]}]})");
+        WriteCatalogue({{"ThailandFace", true, true}});
     }
 
     // A face on the School ambience with an outfit score of 10, its own hair,

@@ -92,11 +92,11 @@ protected:
         SceneTest::SetUp();
         engine::TypeRegistry::Register<CountingTool>("TestCountingTool");
         CountingTool::restores = 0;
-        WriteToolTemplate("Shaver");
-        WriteToolTemplate("EyeShadow");
-        WriteToolTemplate("Blush");
-        WriteToolTemplate("FacialMask", "TestCountingTool");
-        WriteToolTemplate("TattooGun", "TestCountingTool");
+        WriteTool("Shaver");
+        WriteTool("EyeShadow");
+        WriteTool("Blush");
+        WriteTool("FacialMask", "TestCountingTool");
+        WriteTool("TattooGun", "TestCountingTool");
         // The lipstick's tool sits on a child of its object.
         WriteContent("Prefab/Tool/Lipstick.prefab",
                      R"({"name": "Lipstick", "active": false, "children": [{"name": "Brush", "components": [)"
@@ -104,24 +104,14 @@ protected:
         WriteTestFace("KoreaGirlFace");
     }
 
-    void WriteToolTemplate(const std::string& mode, const std::string& type = "ToolManager") {
-        WriteContent("Prefab/Tool/" + mode + ".prefab", R"({"name": ")" + mode +
-                                                            R"(", "active": false, "components": [{"type": ")" +
-                                                            type + R"(", "mode": ")" + mode + R"("}]})");
-    }
-
     void WriteLevels(const std::vector<Level>& levels) {
-        std::string out;
-        int id = 0;
+        std::vector<LevelEntry> entries;
         for (const Level& l : levels) {
             std::string tools;
             for (const Tool& t : l.tools) tools += (tools.empty() ? "" : ",") + ToolJson(t);
-            out += std::string(out.empty() ? "" : ",") + R"({"levelId": )" + std::to_string(++id) +
-                   R"(, "faceType": ")" + l.face + R"(", "isFrist": )" + (l.first ? "true" : "false") +
-                   R"(, "isFinally": )" + (l.last ? "true" : "false") + R"(, "isAmbience": )" +
-                   (l.ambience ? "true" : "false") + R"(, "tools": [)" + tools + "]}";
+            entries.push_back({l.face, l.first, l.last, l.ambience, tools});
         }
-        WriteContent("Data/LevelCatalogue.json", R"({"_LevelInfo": [)" + out + "]}");
+        WriteLevelCatalogue(entries);
     }
 
     // A face with anchors for the test's tools, a mouth that shows the

@@ -68,19 +68,15 @@ protected:
     }
 
     void WriteLevels(const std::vector<LevelRow>& levels) {
-        std::string out;
-        int id = 0;
+        std::vector<LevelEntry> entries;
         for (const LevelRow& l : levels) {
             std::string tools;
             for (const auto& [step, mode] : l.tools)
                 tools += std::string(tools.empty() ? "" : ",") + R"({"Number": )" + std::to_string(step) +
                          R"(, "mode": ")" + mode + R"("})";
-            out += std::string(out.empty() ? "" : ",") + R"({"levelId": )" + std::to_string(++id) +
-                   R"(, "faceType": ")" + l.face + R"(", "isFrist": )" + (l.first ? "true" : "false") +
-                   R"(, "isFinally": )" + (l.last ? "true" : "false") + R"(, "isAmbience": )" +
-                   (l.ambience ? "true" : "false") + R"(, "tools": [)" + tools + "]}";
+            entries.push_back({l.face, l.first, l.last, l.ambience, tools});
         }
-        WriteContent("Data/LevelCatalogue.json", R"({"_LevelInfo": [)" + out + "]}");
+        WriteLevelCatalogue(entries);
     }
     // A face with places for the test's tools, scores, and `ambiences`.
     void WriteFace(const std::string& face, const std::string& ambiences = "[]", int faceScore = 20,

@@ -31,12 +31,9 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         WriteTool("Shaver");
-        std::string levels;
-        for (int id = 1; id <= 10; ++id)
-            levels += std::string(levels.empty() ? "" : ",") + R"({"levelId": )" + std::to_string(id) +
-                      R"(, "faceType": "KoreaGirlFace", "isFrist": )" + (id == 1 ? "true" : "false") +
-                      R"(, "isFinally": false, "isAmbience": false, "tools": [{"Number": 0, "mode": "Shaver"}]})";
-        WriteContent("Data/LevelCatalogue.json", R"({"_LevelInfo": [)" + levels + "]}");
+        std::vector<LevelEntry> levels;
+        for (int id = 1; id <= 10; ++id) levels.push_back({"KoreaGirlFace", id == 1});
+        WriteLevelCatalogue(levels);
         WriteContent("Prefab/Face/KoreaGirlFace.prefab",
                      R"({"name": "KoreaGirlFace", "components": [{"type": "FaceSpritePath", "face": "KoreaGirlFace"},)"
                      R"( {"type": "LevelItem", "faceType": "KoreaGirlFace", "Tool": {"ref": "Tool"}}],)"

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
@@ -44,22 +45,46 @@ protected:
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << text;
     }
-    // A catalogue of levels given as (faceType, isFrist, isFinally) rows.
+    // One level of the catalogue: its face, whether it is its face's first
+    // or last level, whether it has an ambience, and its tool steps (JSON
+    // objects, comma-separated).
+    struct LevelEntry {
+        std::string face;
+        bool first = false;
+        bool last = false;
+        bool ambience = false;
+        std::string tools = R"({"Number": 0, "mode": "Shaver"})";
+    };
+    // The level catalogue of these levels, numbered from 1.
+    void WriteLevelCatalogue(const std::vector<LevelEntry>& levels) {
+        std::string out;
+        int id = 0;
+        for (const LevelEntry& l : levels) {
+            if (!out.empty()) out += ",";
+            out += R"({"levelId": )" + std::to_string(++id) + R"(, "faceType": ")" + l.face + R"(", "isFrist": )" +
+                   (l.first ? "true" : "false") + R"(, "isFinally": )" + (l.last ? "true" : "false") +
+                   R"(, "isAmbience": )" + (l.ambience ? "true" : "false") + R"(, "tools": [)" + l.tools + "]}";
+        }
+        WriteContent("Data/LevelCatalogue.json", R"({"_LevelInfo": [)" + out + "]}");
+    }
+    // A catalogue of ambience levels with one shaver step, given as
+    // (faceType, isFrist, isFinally) rows.
     struct Row {
         const char* face;
         bool first;
         bool last;
     };
     void WriteCatalogue(std::initializer_list<Row> rows) {
-        std::string levels;
-        int id = 0;
-        for (const Row& r : rows) {
-            if (!levels.empty()) levels += ",";
-            levels += R"({"levelId": )" + std::to_string(++id) + R"(, "faceType": ")" + r.face +
-                      R"(", "isFrist": )" + (r.first ? "true" : "false") + R"(, "isFinally": )" +
-                      (r.last ? "true" : "false") + R"(, "isAmbience": true, "tools": [{"Number": 0, "mode": "Shaver"}]})";
-        }
-        WriteContent("Data/LevelCatalogue.json", R"({"_LevelInfo": [)" + levels + "]}");
+        std::vector<LevelEntry> levels;
+        for (const Row& r : rows) levels.push_back({r.face, r.first, r.last, true});
+        WriteLevelCatalogue(levels);
+    }
+    // A tool template of `mode`, its tool a `type` component, that a level's
+    // tool steps put in hand.
+    void WriteTool(const std::string& mode, const std::string& type = "ToolManager") {
+        WriteContent("Prefab/Tool/" + mode + ".prefab", R"({"name": ")" + mode +
+                                                            R"(", "active": false, "components": [{"type": ")" +
+                                                            type + R"(", "mode": ")" + mode + R"("}]})");
     }
     // A face template with a level runtime and one visible part.
     void WriteFace(const std::string& face) {

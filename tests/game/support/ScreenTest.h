@@ -28,13 +28,6 @@ protected:
         SceneTest::TearDown();
     }
 
-    // A tool template of `mode` that the level's tool steps put in hand.
-    void WriteTool(const std::string& mode) {
-        WriteContent("Prefab/Tool/" + mode + ".prefab",
-                     R"({"name": ")" + mode + R"(", "active": false, "components": [{"type": "ToolManager", "mode": ")" +
-                         mode + R"("}]})");
-    }
-
     // A tap on the middle of an interface element, as a finger gives it.
     void Tap(engine::GameObject* element) {
         ASSERT_NE(element, nullptr);
