@@ -51,12 +51,21 @@ void CoverShape(cairo_t* cr) {
     cairo_new_path(cr);
     RoundRect(cr, 6, 6, kCover - 12, kCover - 12, 34);
 }
+// The cover's ground, shaded from `top` down to `bottom`.
+void CoverWash(cairo_t* cr, Rgba top, Rgba bottom) {
+    CoverShape(cr);
+    FillVertical(cr, 6, top, kCover - 6, bottom);
+}
+// The cover's edge, drawn last.
+void CoverRim(cairo_t* cr, Rgba c) {
+    CoverShape(cr);
+    Stroke(cr, c, 4);
+}
 
 // --- covers (kCover x kCover, own pixels) ---
 
 void DrawMist(cairo_t* cr) {
-    CoverShape(cr);
-    FillVertical(cr, 6, Hex(0xEAF4FB), kCover - 6, Hex(0xCFE3F1));
+    CoverWash(cr, Hex(0xEAF4FB), Hex(0xCFE3F1));
     Random rnd(11);
     for (int i = 0; i < 16; ++i) {
         const double x = rnd.Range(30, kCover - 30), y = rnd.Range(30, kCover - 30);
@@ -70,13 +79,11 @@ void DrawMist(cairo_t* cr) {
         Circle(cr, x - r * 0.3, y - r * 0.3, r * 0.35);
         FillFlat(cr, Hex(0xFFFFFF, 0.95));
     }
-    CoverShape(cr);
-    Stroke(cr, Hex(0xA9C8DE), 4);
+    CoverRim(cr, Hex(0xA9C8DE));
 }
 
 void DrawFoil(cairo_t* cr) {
-    CoverShape(cr);
-    FillVertical(cr, 6, Hex(0xE4E4EC), kCover - 6, Hex(0xB9BAC8));
+    CoverWash(cr, Hex(0xE4E4EC), Hex(0xB9BAC8));
     // Diagonal sheen bands.
     for (int i = -2; i < 5; ++i) {
         cairo_save(cr);
@@ -106,13 +113,11 @@ void DrawFoil(cairo_t* cr) {
     cairo_move_to(cr, kCover / 2.0 - 34, kCover / 2.0 + 42);
     cairo_text_path(cr, "?");
     FillAndStroke(cr, Hex(0xFFFFFF, 0.8), Hex(0x8C8DA6), 3);
-    CoverShape(cr);
-    Stroke(cr, Hex(0x8C8DA6), 4);
+    CoverRim(cr, Hex(0x8C8DA6));
 }
 
 void DrawDust(cairo_t* cr) {
-    CoverShape(cr);
-    FillVertical(cr, 6, Hex(0xD9C3A5), kCover - 6, Hex(0xBFA27E));
+    CoverWash(cr, Hex(0xD9C3A5), Hex(0xBFA27E));
     Random rnd(37);
     for (int i = 0; i < 40; ++i) {
         const double x = rnd.Range(20, kCover - 20), y = rnd.Range(20, kCover - 20);
@@ -135,8 +140,7 @@ void DrawDust(cairo_t* cr) {
         for (int i = 1; i <= 4; ++i) cairo_line_to(cr, 14 + std::cos(i * M_PI / 8) * r, 14 + std::sin(i * M_PI / 8) * r);
     }
     Stroke(cr, Hex(0xFFFFFF, 0.7), 1.4);
-    CoverShape(cr);
-    Stroke(cr, Hex(0x9A7E5C), 4);
+    CoverRim(cr, Hex(0x9A7E5C));
 }
 
 void DrawFrost(cairo_t* cr) {
@@ -161,8 +165,7 @@ void DrawFrost(cairo_t* cr) {
     }
     for (int i = 0; i < 30; ++i) Sparkle(cr, rnd.Range(20, kCover - 20), rnd.Range(20, kCover - 20), rnd.Range(3, 6),
                                          Hex(0xFFFFFF, 0.9));
-    CoverShape(cr);
-    Stroke(cr, Hex(0x9CC7E3), 4);
+    CoverRim(cr, Hex(0x9CC7E3));
 }
 
 // --- articles (kCard x kCard, own pixels, centre at kCard / 2) ---

@@ -126,6 +126,15 @@ void Gem(cairo_t* cr, double x, double y, double r, Rgba c) {
 // The body outline shared by the clothes, with the neckline's depth and half width.
 void Body(cairo_t* cr, double neckDepth, double neckHalf) { BodyOutline(cr, neckHalf, neckHalf * 0.6, 392 + neckDepth); }
 
+// A hat's crown as a new path: a dome on a base `baseHalf` either side of the
+// middle at baseY, bulging up towards `bulgeHalf` wide at bulgeY.
+void CrownPath(cairo_t* cr, double baseHalf, double baseY, double bulgeHalf, double bulgeY) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, -baseHalf, baseY);
+    cairo_curve_to(cr, -bulgeHalf, bulgeY, bulgeHalf, bulgeY, baseHalf, baseY);
+    cairo_close_path(cr);
+}
+
 void DrawHeadwear(cairo_t* cr, const FaceShape& s, Species sp, const std::string& k) {
     Head h = HeadOf(s, sp);
     double T = h.top, R = h.rx;
@@ -145,10 +154,7 @@ void DrawHeadwear(cairo_t* cr, const FaceShape& s, Species sp, const std::string
         for (int i = 0; i <= 4; i += 2) Gem(cr, -w + i * w / 2, base - 78, 9, i == 2 ? Hex(0xFF5C8A) : Hex(0x6FC8FF));
         Gem(cr, 0, base - 8, 10, Hex(0xFF5C8A));
     } else if (k == "Beanie") {
-        cairo_new_path(cr);
-        cairo_move_to(cr, -R - 4, h.topY + 40);
-        cairo_curve_to(cr, -R - 10, T - 60, R + 10, T - 60, R + 4, h.topY + 40);
-        cairo_close_path(cr);
+        CrownPath(cr, R + 4, h.topY + 40, R + 10, T - 60);
         Shiny(cr, Hex(0x7FB3E8), T - 40, h.topY + 40);
         for (int i = -4; i <= 4; ++i) {
             cairo_new_path(cr);
@@ -166,10 +172,7 @@ void DrawHeadwear(cairo_t* cr, const FaceShape& s, Species sp, const std::string
         cairo_new_path(cr);
         Ellipse(cr, 0, h.topY + 16, R * 1.55, 48);
         Shiny(cr, Hex(0xF5DFA8), h.topY - 30, h.topY + 64);
-        cairo_new_path(cr);
-        cairo_move_to(cr, -R * 0.72, h.topY + 10);
-        cairo_curve_to(cr, -R * 0.8, T - 70, R * 0.8, T - 70, R * 0.72, h.topY + 10);
-        cairo_close_path(cr);
+        CrownPath(cr, R * 0.72, h.topY + 10, R * 0.8, T - 70);
         Shiny(cr, Hex(0xF1D394), T - 50, h.topY + 10);
         cairo_new_path(cr);
         cairo_move_to(cr, -R * 0.74, h.topY - 4);
@@ -178,10 +181,7 @@ void DrawHeadwear(cairo_t* cr, const FaceShape& s, Species sp, const std::string
         cairo_new_path(cr);
         Flower(cr, R * 0.55, h.topY - 6, 26, Hex(0xFFFFFF), Hex(0xFFC83A));
     } else if (k == "Cap") {
-        cairo_new_path(cr);
-        cairo_move_to(cr, -R - 2, h.topY + 34);
-        cairo_curve_to(cr, -R - 6, T - 56, R + 6, T - 56, R + 2, h.topY + 34);
-        cairo_close_path(cr);
+        CrownPath(cr, R + 2, h.topY + 34, R + 6, T - 56);
         Shiny(cr, Hex(0xE84B4B), T - 40, h.topY + 34);
         cairo_new_path(cr);
         cairo_move_to(cr, -R * 0.8, h.topY + 30);
