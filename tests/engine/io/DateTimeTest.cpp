@@ -125,7 +125,11 @@ TEST(DateTimeTest, NowIsTheLocalClockUnlessATestFixesIt) {
         tzset();
         for (int attempt = 0; attempt < 3 && (attempt == 0 || got != expected); ++attempt) {
             // The second may tick between the two readings; try again then.
-            const std::time_t t = std::time(nullptr);
+            // (std::time reads a coarser clock that can lag a few
+            // milliseconds behind a second's turn: the same clock as the game's.)
+            timespec now{};
+            clock_gettime(CLOCK_REALTIME, &now);
+            const std::time_t t = now.tv_sec;
             std::tm local{};
             localtime_r(&t, &local);
             char buf[32];
