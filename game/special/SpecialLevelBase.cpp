@@ -48,6 +48,11 @@ void SpecialLevelBase::OnDisable() {
 
 void SpecialLevelBase::AddAction(std::function<void()> action) { LevelCallBack = std::move(action); }
 
+void EndStageWon(engine::Component& game, std::function<void()> advance) {
+    if (SpecialLevelBase* base = game.GetComponent<SpecialLevelBase>()) base->AddAction(std::move(advance));
+    if (SpecialLevelManager* m = SpecialLevelManager::instance.get(); m && m->GameOver) m->GameOver(true);
+}
+
 void SpecialLevelBase::GameOverCallBack(bool finish) {
     // A mini-game that signals its end twice gets one result screen.
     if (finishing_) return;

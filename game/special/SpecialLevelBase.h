@@ -53,6 +53,11 @@ void SkipThroughNextLevel(Game& game) {
     };
 }
 
+// Ends `game`'s stage, won: `advance` (the game's stage counter moving on)
+// runs when the player leaves the result screen, and the run-wide manager
+// hears of the end.
+void EndStageWon(engine::Component& game, std::function<void()> advance);
+
 void RegisterSpecialLevelBaseTypes();
 
 }  // namespace salon

@@ -14,7 +14,6 @@
 #include "game/meta/VibrationController.h"
 #include "game/special/BookCase/StageCounter.h"
 #include "game/special/SpecialLevelBase.h"
-#include "game/special/SpecialLevelManager.h"
 #include "game/tools/InputUnified.h"
 
 namespace salon {
@@ -135,8 +134,7 @@ void BookCaseManager::NextLevel() {
         book->OnMouseClickUp();
     }
     const int stages = static_cast<int>(caseLevels.size());
-    if (auto* base = GetComponent<SpecialLevelBase>()) base->AddAction([stages] { AdvanceStage(kLevelKey, stages); });
-    if (auto* m = SpecialLevelManager::instance.get(); m && m->GameOver) m->GameOver(true);
+    EndStageWon(*this, [stages] { AdvanceStage(kLevelKey, stages); });
 }
 
 void BookCaseManager::LevelCallBack() { AdvanceStage(kLevelKey, static_cast<int>(caseLevels.size())); }

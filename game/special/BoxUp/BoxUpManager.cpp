@@ -10,7 +10,6 @@
 #include "engine/resources/Resources.h"
 #include "game/meta/SourceBase.h"
 #include "game/special/SpecialLevelBase.h"
-#include "game/special/SpecialLevelManager.h"
 
 namespace salon {
 
@@ -71,8 +70,7 @@ void BoxUpManager::EndStage() {
     // Run from the result screen, when this level may be gone: it carries
     // the stage count with it.
     const int count = std::max(1, levelCount);
-    if (auto* base = GetComponent<SpecialLevelBase>()) base->AddAction([count] { AdvanceStage(count); });
-    if (auto* m = SpecialLevelManager::instance.get(); m && m->GameOver) m->GameOver(true);
+    EndStageWon(*this, [count] { AdvanceStage(count); });
 }
 
 void BoxUpManager::LevelCallBack() { AdvanceStage(std::max(1, levelCount)); }

@@ -10,7 +10,6 @@
 #include "game/special/BookCase/BookCaseManager.h"
 #include "game/special/BookCase/StageCounter.h"
 #include "game/special/SpecialLevelBase.h"
-#include "game/special/SpecialLevelManager.h"
 #include "game/tools/InputUnified.h"
 
 namespace salon {
@@ -108,8 +107,7 @@ void ClassificationManager::NextLevel() {
     if (tipCanvas) tipCanvas->SetActive(false);
     if (ArticleItem* held = currentArticle.get()) held->OnMouseClickUp();
     const int stages = static_cast<int>(classLevel.size());
-    if (auto* base = GetComponent<SpecialLevelBase>()) base->AddAction([stages] { AdvanceStage(kLevelKey, stages); });
-    if (auto* m = SpecialLevelManager::instance.get(); m && m->GameOver) m->GameOver(true);
+    EndStageWon(*this, [stages] { AdvanceStage(kLevelKey, stages); });
 }
 
 void ClassificationManager::LevelCallBack() { AdvanceStage(kLevelKey, static_cast<int>(classLevel.size())); }

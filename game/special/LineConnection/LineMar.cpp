@@ -10,7 +10,6 @@
 #include "engine/render/Camera.h"
 #include "game/meta/SourceBase.h"
 #include "game/special/SpecialLevelBase.h"
-#include "game/special/SpecialLevelManager.h"
 
 namespace salon {
 
@@ -135,12 +134,10 @@ void LineMar::NextLevel() {
     for (const auto& level : lineLevels)
         if (level) ++count;
     const int id = LineConnectionLocalLevelId;
-    if (SpecialLevelBase* base = GetComponent<SpecialLevelBase>())
-        base->AddAction([id, count] {
-            engine::PlayerPrefs::SetInt(kLevelKey, NextLevelId(id, count));
-            engine::PlayerPrefs::Save();
-        });
-    if (auto* m = SpecialLevelManager::instance.get(); m && m->GameOver) m->GameOver(true);
+    EndStageWon(*this, [id, count] {
+        engine::PlayerPrefs::SetInt(kLevelKey, NextLevelId(id, count));
+        engine::PlayerPrefs::Save();
+    });
 }
 
 // --- the rules ---
