@@ -63,9 +63,7 @@ void DrawBook(cairo_t* cr, Rgba c, int variant) {
     FillFlat(cr, Hex(0x6A3A5A, 0.12));
     cairo_new_path(cr);
     RoundRect(cr, x, y, w, h, 18);
-    Source(cr, c);
-    cairo_fill_preserve(cr);
-    FillVertical(cr, y, WithAlpha(Shade(c, 0.25), 1), y + h, WithAlpha(Shade(c, -0.12), 1));
+    FillSheen(cr, c, y, y + h, 0.25, 0.12);
     Stroke(cr, Shade(c, -0.45), 5);
     // Bands across the spine.
     for (double by : {y + 34.0, y + h - 52.0}) {
@@ -99,9 +97,7 @@ void DrawCase(cairo_t* cr, int rows, int cols, double wPx, double hPx) {
     const Rgba wood = Hex(0xE8B98F);
     cairo_new_path(cr);
     RoundRect(cr, 8, 8, wPx - 16, hPx - 16, 36);
-    Source(cr, wood);
-    cairo_fill_preserve(cr);
-    FillVertical(cr, 8, WithAlpha(Shade(wood, 0.15), 1), hPx, WithAlpha(Shade(wood, -0.08), 1));
+    FillSheen(cr, wood, 8, hPx, 0.15, 0.08);
     Stroke(cr, Shade(wood, -0.45), 8);
     // The back of each compartment, lighter, with a board under it.
     const double inner = 36;

@@ -122,9 +122,7 @@ void DrawBox(cairo_t* cr, int kind, double wPx, double hPx) {
     const Rgba tint = Hex(kBoxTints[kind]);
     cairo_new_path(cr);
     RoundRect(cr, 8, 16, wPx - 16, hPx - 24, 26);
-    Source(cr, tint);
-    cairo_fill_preserve(cr);
-    FillVertical(cr, 16, WithAlpha(Shade(tint, 0.25), 1), hPx, WithAlpha(Shade(tint, -0.1), 1));
+    FillSheen(cr, tint, 16, hPx, 0.25, 0.1);
     Stroke(cr, Shade(tint, -0.45), 6);
     // The rim of the open box.
     cairo_new_path(cr);

@@ -20,9 +20,7 @@ void Arrow(cairo_t* cr, int side, Rgba fill) {
     cairo_scale(cr, side, 1);
     PolygonPath(cr, {{30, -13}, {88, -13}, {88, -30}, {128, 0}, {88, 30}, {88, 13}, {30, 13}});
     cairo_restore(cr);
-    Source(cr, fill);
-    cairo_fill_preserve(cr);
-    FillVertical(cr, -30, WithAlpha(Shade(fill, 0.35), 1), 30, WithAlpha(Shade(fill, -0.12), 1));
+    FillSheen(cr, fill, -30, 30, 0.35, 0.12);
     Stroke(cr, Shade(fill, -0.45), 4);
     cairo_new_path(cr);
 }

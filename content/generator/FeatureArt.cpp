@@ -333,9 +333,7 @@ Draw FaceArt::Mouth(MouthLook look, Look lip) const {
         double smile = look == MouthLook::NaturalSmile ? 7 : (open ? 9 : 2);
         cairo_new_path(cr);
         LipsPath(cr, smile, false);
-        Source(cr, bottom);
-        cairo_fill_preserve(cr);
-        FillVertical(cr, y, WithAlpha(Shade(bottom, 0.1), 1), y + s_.lowerLip, WithAlpha(Shade(bottom, -0.12), 1));
+        FillSheen(cr, bottom, y, y + s_.lowerLip, 0.1, 0.12);
         if (!natural) Stroke(cr, Shade(bottom, -0.3), 1.4);
         cairo_new_path(cr);
         LipsPath(cr, smile, true);

@@ -17,9 +17,7 @@ void DrawPaste(cairo_t* cr) {
     const Rgba cream = Hex(0xF3CDB2), rim = Shade(cream, -0.28);
     cairo_new_path(cr);
     SmoothClosed(cr, {{-26, 6}, {-20, -6}, {-6, -12}, {10, -11}, {24, -4}, {27, 7}, {12, 13}, {-12, 13}});
-    Source(cr, cream);
-    cairo_fill_preserve(cr);
-    FillVertical(cr, -12, WithAlpha(Shade(cream, 0.25), 1), 13, WithAlpha(Shade(cream, -0.12), 1));
+    FillSheen(cr, cream, -12, 13, 0.25, 0.12);
     Stroke(cr, rim, 2.4);
     // The curl where the tube lifted off.
     cairo_new_path(cr);

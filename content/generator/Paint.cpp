@@ -194,10 +194,14 @@ void FillAndStroke(cairo_t* cr, Rgba fill, Rgba line, double width) {
     Stroke(cr, line, width);
 }
 
-void FillGlossy(cairo_t* cr, Rgba c, double y0, double y1, double light, double dark, double line) {
+void FillSheen(cairo_t* cr, Rgba c, double y0, double y1, double light, double dark) {
     Source(cr, c);
     cairo_fill_preserve(cr);
     FillVertical(cr, y0, WithAlpha(Shade(c, light), 1), y1, WithAlpha(Shade(c, -dark), 1));
+}
+
+void FillGlossy(cairo_t* cr, Rgba c, double y0, double y1, double light, double dark, double line) {
+    FillSheen(cr, c, y0, y1, light, dark);
     Stroke(cr, Shade(c, -0.5), line);
     cairo_new_path(cr);
 }

@@ -68,8 +68,10 @@ void FillEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, Rgba c
 // Fills the current path in `fill` and outlines it in `line`, keeping it.
 void FillAndStroke(cairo_t* cr, Rgba fill, Rgba line, double width);
 // Fills the current path in c with a sheen over [y0, y1], from c lightened by
-// `light` at the top to c darkened by `dark` at the bottom, outlines it in a
-// deep shade of c with a line `line` wide, and clears the path.
+// `light` at the top to c darkened by `dark` at the bottom, keeping the path.
+void FillSheen(cairo_t* cr, Rgba c, double y0, double y1, double light, double dark);
+// FillSheen, then an outline in a deep shade of c with a line `line` wide,
+// and the path cleared.
 void FillGlossy(cairo_t* cr, Rgba c, double y0, double y1, double light, double dark, double line);
 // A new rounded-box path shaded from `top` at its top edge to `bottom` at its
 // bottom edge and outlined in `rim` with a line `line` wide, keeping the path.

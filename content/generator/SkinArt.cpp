@@ -409,9 +409,7 @@ Draw FaceArt::Top() const {
         if (f_.male) c = Hex(f_.seed % 2 ? 0x7FA8D6 : 0x9CC6A0);
         cairo_new_path(cr);
         BodyOutline(cr, 118, 70, 462);
-        Source(cr, c);
-        cairo_fill_preserve(cr);
-        FillVertical(cr, 390, WithAlpha(Shade(c, 0.25), 1), 820, WithAlpha(Shade(c, -0.15), 1));
+        FillSheen(cr, c, 390, 820, 0.25, 0.15);
         Stroke(cr, Shade(c, -0.45), 3.4);
         // Collar trim.
         cairo_new_path(cr);

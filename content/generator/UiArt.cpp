@@ -31,9 +31,7 @@ void Candy(cairo_t* cr, double x, double y, double w, double h, Rgba c) {
     FillFlat(cr, Shade(c, -0.35));
     cairo_new_path(cr);
     RoundRect(cr, x, y, w, h - 8, r);
-    Source(cr, c);
-    cairo_fill_preserve(cr);
-    FillVertical(cr, y, WithAlpha(Shade(c, 0.3), 1), y + h, WithAlpha(Shade(c, -0.1), 1));
+    FillSheen(cr, c, y, y + h, 0.3, 0.1);
     Stroke(cr, Shade(c, -0.45), 3);
     cairo_new_path(cr);
     RoundRect(cr, x + w * 0.12, y + 7, w * 0.76, (h - 8) * 0.34, r * 0.7);
@@ -248,9 +246,7 @@ void IconBadge(cairo_t* cr, int w, int h, uint32_t color) {
     RoundRect(cr, 4, 6, w - 8, h - 10, w * 0.24);
     FillFlat(cr, Shade(c, -0.25));
     RoundRect(cr, 4, 2, w - 8, h - 10, w * 0.24);
-    Source(cr, c);
-    cairo_fill_preserve(cr);
-    FillVertical(cr, 2, WithAlpha(Shade(c, 0.45), 1), h, WithAlpha(Shade(c, -0.05), 1));
+    FillSheen(cr, c, 2, h, 0.45, 0.05);
     Stroke(cr, Shade(c, -0.35), 3);
     cairo_new_path(cr);
     RoundRect(cr, w * 0.14, 8, w * 0.72, h * 0.22, w * 0.12);
