@@ -80,6 +80,7 @@ void Band(cairo_t* cr, const Bez& b, double t0, double t1, const std::function<d
 }  // namespace
 
 void FaceArt::EnterEye(cairo_t* cr, int side) const {
+    cairo_save(cr);
     cairo_translate(cr, side * s_.eyeX, s_.eyeY);
     cairo_scale(cr, side, 1);
 }
@@ -127,7 +128,6 @@ Pt FaceArt::LashLine(int side, Lid lid) const {
 
 Draw FaceArt::EyeWhite(int side) const {
     return [this, side](cairo_t* cr) {
-        cairo_save(cr);
         EnterEye(cr, side);
         cairo_new_path(cr);
         OpeningPath(cr, Lid::Full);
@@ -145,7 +145,6 @@ Draw FaceArt::EyeWhite(int side) const {
 Draw FaceArt::Iris(int side, bool lens, Look look) const {
     return [this, side, lens, look](cairo_t* cr) {
         double r = s_.irisR;
-        cairo_save(cr);
         EnterEye(cr, side);
         double cy = -s_.eyeH * 0.06;
         Rgba base = lens ? look.main : f_.iris;
@@ -202,14 +201,12 @@ Draw FaceArt::LidPicture(int side, Lid lid, SkinLook tone) const {
         // The lid is a patch of skin over the eye. Its rim fades out so that
         // it melts into whatever make-up or shading lies under it.
         cairo_save(cr);
-        cairo_save(cr);
         EnterEye(cr, side);
         cairo_new_path(cr);
         PatchPath(cr);
         cairo_restore(cr);
         cairo_clip(cr);  // keeps the group bounded on the measuring surface
         cairo_push_group(cr);
-        cairo_save(cr);
         cairo_save(cr);
         EnterEye(cr, side);
         cairo_new_path(cr);
@@ -222,7 +219,6 @@ Draw FaceArt::LidPicture(int side, Lid lid, SkinLook tone) const {
         PaintSkin(cr, tone);
         cairo_restore(cr);
         cairo_pop_group_to_source(cr);
-        cairo_save(cr);
         EnterEye(cr, side);
         PatchTransform(cr);
         cairo_pattern_t* rim = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
@@ -234,7 +230,6 @@ Draw FaceArt::LidPicture(int side, Lid lid, SkinLook tone) const {
         cairo_restore(cr);
         cairo_restore(cr);
 
-        cairo_save(cr);
         EnterEye(cr, side);
         Rgba ink = Ink();
         double w = s_.eyeW;
@@ -282,7 +277,6 @@ Draw FaceArt::LidPicture(int side, Lid lid, SkinLook tone) const {
 Draw FaceArt::Crease(int side, Lid lid) const {
     return [this, side, lid](cairo_t* cr) {
         if (Animal()) return;
-        cairo_save(cr);
         EnterEye(cr, side);
         cairo_new_path(cr);
         if (lid == Lid::Closed) {
@@ -305,7 +299,6 @@ Draw FaceArt::HeavyLid(int side, Lid lid) const {
         // lies on the lash line: its lower edge is the lash line, drooping a
         // little toward the outer corner and drawn in the lid's ink, so the
         // lashes sit on the fold and the eye shows whole under it.
-        cairo_save(cr);
         EnterEye(cr, side);
         Rgba fold = Mix(f_.skin, f_.skinShade, 0.6);
         Rgba ink = Ink();
@@ -373,7 +366,6 @@ Draw FaceArt::HeavyLid(int side, Lid lid) const {
 Draw FaceArt::DarkCircle(int side, Lid lid) const {
     return [this, side, lid](cairo_t* cr) {
         if (Animal()) return;
-        cairo_save(cr);
         EnterEye(cr, side);
         cairo_new_path(cr);
         double base = lid == Lid::Closed ? s_.eyeH * 0.2 : LowerDepth();
@@ -388,7 +380,6 @@ Draw FaceArt::DarkCircle(int side, Lid lid) const {
 
 Draw FaceArt::Shadow(int side, Lid lid, int layer, Look look) const {
     return [this, side, lid, layer, look](cairo_t* cr) {
-        cairo_save(cr);
         EnterEye(cr, side);
         cairo_new_path(cr);
         double w = s_.eyeW;
@@ -446,7 +437,6 @@ Draw FaceArt::Shadow(int side, Lid lid, int layer, Look look) const {
 
 Draw FaceArt::Liner(int side, Lid lid, Look look) const {
     return [this, side, lid, look](cairo_t* cr) {
-        cairo_save(cr);
         EnterEye(cr, side);
         cairo_new_path(cr);
         double w = s_.eyeW;
@@ -483,7 +473,6 @@ Draw FaceArt::Liner(int side, Lid lid, Look look) const {
 
 Draw FaceArt::Lashes(int side, Lid lid, Look look) const {
     return [this, side, lid, look](cairo_t* cr) {
-        cairo_save(cr);
         EnterEye(cr, side);
         double w = s_.eyeW;
         int n = look.shape == 2 ? 15 : (look.shape == 1 ? 10 : 11);
@@ -532,7 +521,6 @@ Draw FaceArt::Lashes(int side, Lid lid, Look look) const {
 
 Draw FaceArt::Silkworm(int side, Lid lid) const {
     return [this, side, lid](cairo_t* cr) {
-        cairo_save(cr);
         EnterEye(cr, side);
         cairo_new_path(cr);
         double base = lid == Lid::Closed ? s_.eyeH * 0.18 : LowerDepth();

@@ -24,6 +24,8 @@ public:
 
     // Head and skin.
     void OutlinePath(cairo_t* cr, bool fat = false) const;
+    // Saves the drawing state and clips to the head; the caller restores it.
+    void ClipToHead(cairo_t* cr) const;
     void PaintSkin(cairo_t* cr, SkinLook look) const;  // fills the head, clipped and shaded
     Draw Skin(SkinLook look) const;
     Draw SkinFlaws() const;      // redness, spots and dullness the foundation hides
@@ -95,7 +97,8 @@ public:
     double HeadTop() const;  // top of the hair or ears
 
 private:
-    // Eye-local drawing: origin at the eye centre, +x toward the outer corner.
+    // Saves the drawing state and enters eye-local space: origin at the eye
+    // centre, +x toward the outer corner. The caller restores the state.
     void EnterEye(cairo_t* cr, int side) const;
     void UpperCurve(cairo_t* cr, Lid lid, double lift, bool moveTo) const;
     void LowerCurve(cairo_t* cr, double drop, bool moveTo, bool reverse) const;

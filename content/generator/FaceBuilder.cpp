@@ -127,9 +127,7 @@ void FaceBuilder::BuildSkin() {
         // A gentle contour under the cheekbones: the slim look after a lift.
         thin = [this](cairo_t* cr) {
             const FaceShape& sh = recipe_.shape;
-            cairo_save(cr);
-            art_.OutlinePath(cr);
-            cairo_clip(cr);
+            art_.ClipToHead(cr);
             for (int side : {-1, 1})
                 art::Glow(cr, side * (sh.cheekW - 34), sh.cheekY + 90, 34, 70, art::WithAlpha(recipe_.skinShade, 0.4));
             cairo_restore(cr);

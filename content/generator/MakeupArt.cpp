@@ -9,9 +9,7 @@ using namespace art;
 
 Draw FaceArt::Mask() const {
     return [this](cairo_t* cr) {
-        cairo_save(cr);
-        OutlinePath(cr);
-        cairo_clip(cr);
+        ClipToHead(cr);
         cairo_new_path(cr);
         // Clay over the face, keeping clear of eyes, brows, nostrils and lips.
         cairo_rectangle(cr, -400, s_.topY + 70, 800, 800);
@@ -45,9 +43,7 @@ Draw FaceArt::Mask() const {
 
 Draw FaceArt::MaskGlow() const {
     return [this](cairo_t* cr) {
-        cairo_save(cr);
-        OutlinePath(cr);
-        cairo_clip(cr);
+        ClipToHead(cr);
         for (int side : {-1, 1}) Glow(cr, side * 150, s_.cheekY + 70, 70, 40, WithAlpha(f_.skinGlow, 0.55));
         Glow(cr, 0, s_.topY + 120, 120, 50, WithAlpha(f_.skinGlow, 0.45));
         Glow(cr, 0, s_.chinY - 42, 50, 22, WithAlpha(f_.skinGlow, 0.45));

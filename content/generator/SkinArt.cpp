@@ -56,6 +56,12 @@ void FaceArt::OutlinePath(cairo_t* cr, bool fat) const {
     SmoothClosed(cr, pts, f_.species == Species::Tiger ? 0.8 : 1.0);
 }
 
+void FaceArt::ClipToHead(cairo_t* cr) const {
+    cairo_save(cr);
+    OutlinePath(cr);
+    cairo_clip(cr);
+}
+
 void FaceArt::PaintSkin(cairo_t* cr, SkinLook look) const {
     bool fat = look == SkinLook::Fat;
     double midY = (s_.topY + s_.chinY) / 2 - 20;
@@ -156,9 +162,7 @@ Draw FaceArt::Skin(SkinLook look) const {
 
 Draw FaceArt::SkinFlaws() const {
     return [this](cairo_t* cr) {
-        cairo_save(cr);
-        OutlinePath(cr);
-        cairo_clip(cr);
+        ClipToHead(cr);
         cairo_new_path(cr);
         Rgba red = Hex(0xE0605A);
         if (f_.skin.r < 0.6) red = Hex(0x8A2E24);
@@ -220,9 +224,7 @@ void FaceArt::EraseNearEyes(cairo_t* cr, double feather) const {
 
 Draw FaceArt::PowderVeil() const {
     return [this](cairo_t* cr) {
-        cairo_save(cr);
-        OutlinePath(cr);
-        cairo_clip(cr);
+        ClipToHead(cr);
         cairo_new_path(cr);
         // An even matte finish with a soft satin light; on deep skin tones a
         // lighter veil would look ashy, so it stays close to the skin.
