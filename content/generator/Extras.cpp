@@ -4,6 +4,8 @@
 #include "OrnamentArt.h"
 #include "PrefabNode.h"
 #include "ToolArt.h"
+#include "AmbienceArt.h"
+#include "StoreArt.h"
 #include "UiArt.h"
 #include "BookCaseArt.h"
 #include "EraseArt.h"
