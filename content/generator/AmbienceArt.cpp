@@ -79,12 +79,7 @@ void Scene(cairo_t* cr, const std::string& a) {
         cairo_new_path(cr);
         cairo_rectangle(cr, 0, 230, W, 60);
         FillFlat(cr, Hex(0x3AB8D8));
-        cairo_new_path(cr);
-        cairo_move_to(cr, 0, 290);
-        cairo_curve_to(cr, 200, 270, 440, 280, W, 290);
-        cairo_line_to(cr, W, H);
-        cairo_line_to(cr, 0, H);
-        cairo_close_path(cr);
+        GroundPath(cr, W, H, 290, {200, 270}, {440, 280}, 290);
         Shape(cr, Hex(0xF8E0A8));
         cairo_new_path(cr);
         cairo_move_to(cr, 120, 330);

@@ -104,6 +104,15 @@ void SmoothOpen(cairo_t* cr, const std::vector<Pt>& pts, double tension, bool mo
     }
 }
 
+void GroundPath(cairo_t* cr, double w, double h, double left, Pt c1, Pt c2, double right) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, left);
+    cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, w, right);
+    cairo_line_to(cr, w, h);
+    cairo_line_to(cr, 0, h);
+    cairo_close_path(cr);
+}
+
 void PolygonPath(cairo_t* cr, std::initializer_list<Pt> corners) {
     cairo_new_path(cr);
     for (const Pt* p = corners.begin(); p != corners.end(); ++p) {

@@ -45,6 +45,10 @@ Pt Mirror(Pt p);  // about x = 0
 // Catmull-Rom splines through the points, as cubic Bezier segments.
 void SmoothClosed(cairo_t* cr, const std::vector<Pt>& pts, double tension = 1.0);
 void SmoothOpen(cairo_t* cr, const std::vector<Pt>& pts, double tension = 1.0, bool moveTo = true);
+// A new closed path of the ground of a w x h picture under a curved skyline:
+// from (0, left) along a curve bent by c1 and c2 to (w, right), then down
+// to the bottom corners.
+void GroundPath(cairo_t* cr, double w, double h, double left, Pt c1, Pt c2, double right);
 // A new closed path through the corners in order.
 void PolygonPath(cairo_t* cr, std::initializer_list<Pt> corners);
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);

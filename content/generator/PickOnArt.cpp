@@ -305,12 +305,7 @@ void DrawGarden(cairo_t* cr) {
         FillFlat(cr, Hex(0xFFFFFF));
     }
     // Grass, a tree and a bench.
-    cairo_new_path(cr);
-    cairo_move_to(cr, 0, 420);
-    cairo_curve_to(cr, 200, 380, 420, 440, kSceneW, 400);
-    cairo_line_to(cr, kSceneW, kSceneH);
-    cairo_line_to(cr, 0, kSceneH);
-    cairo_close_path(cr);
+    GroundPath(cr, kSceneW, kSceneH, 420, {200, 380}, {420, 440}, 400);
     FillVertical(cr, 380, Hex(0xA8E29A), kSceneH, Hex(0x7CC878));
     cairo_new_path(cr);
     Blob(cr, 100, 250, 44, 200, 18, Hex(0xC99A72));
