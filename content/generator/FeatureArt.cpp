@@ -347,15 +347,18 @@ Draw FaceArt::Mouth(MouthLook look, Look lip) const {
         cairo_curve_to(cr, mw * 0.2, y + 3, mw * 0.6, y + 2 - smile * 0.4, mw, y - smile);
         Stroke(cr, line, 2.4);
         cairo_new_path(cr);
-        if (look == MouthLook::NaturalSmile) {
+        // A small curl at each corner of a smile, starting `out` pixels beyond it.
+        auto cornerCurls = [&](double out, Rgba ink) {
+            const double bend = out + 5, back = out + 2;
             for (int side : {-1, 1}) {
                 cairo_new_path(cr);
-                cairo_move_to(cr, side * (mw + 2), y - smile - 4);
-                cairo_curve_to(cr, side * (mw + 7), y - smile - 1, side * (mw + 7), y - smile + 3, side * (mw + 4),
-                               y - smile + 6);
-                Stroke(cr, WithAlpha(f_.skinLine, 0.6), 2);
+                cairo_move_to(cr, side * (mw + out), y - smile - back);
+                cairo_curve_to(cr, side * (mw + bend), y - smile - 1, side * (mw + bend), y - smile + 3,
+                               side * (mw + back), y - smile + 6);
+                Stroke(cr, ink, 2);
             }
-        }
+        };
+        if (look == MouthLook::NaturalSmile) cornerCurls(2, WithAlpha(f_.skinLine, 0.6));
         if (natural) {
             // Dry little lines that lip care fixes.
             for (int i = -3; i <= 3; ++i) {
@@ -368,13 +371,7 @@ Draw FaceArt::Mouth(MouthLook look, Look lip) const {
             FillEllipse(cr, mw * 0.32, y - s_.upperLip * 0.5, mw * 0.12, s_.upperLip * 0.12, Hex(0xFFFFFF, 0.4));
             if (open) {
                 // The finished smile: lifted corners and a glossy sparkle.
-                for (int side : {-1, 1}) {
-                    cairo_new_path(cr);
-                    cairo_move_to(cr, side * (mw + 1), y - smile - 3);
-                    cairo_curve_to(cr, side * (mw + 6), y - smile - 1, side * (mw + 6), y - smile + 3, side * (mw + 3),
-                                   y - smile + 6);
-                    Stroke(cr, WithAlpha(f_.skinLine, 0.5), 2);
-                }
+                cornerCurls(1, WithAlpha(f_.skinLine, 0.5));
                 Sparkle(cr, mw * 0.2, y + s_.lowerLip * 0.45, 4.5, Hex(0xFFFFFF, 0.95));
             }
             if (gloss) {
