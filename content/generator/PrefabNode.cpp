@@ -40,11 +40,7 @@ Node& Node::Show(const std::string& path, const Placement& p, int order, bool mi
     y_ = p.cy;
     sx_ = mirrored ? -p.scale : p.scale;
     sy_ = p.scale;
-    SpriteInfo s;
-    s.path = path;
-    s.order = order;
-    sprite_ = s;
-    return *this;
+    return SpriteOnly(path, order);
 }
 
 Node& Node::SpriteOnly(const std::string& path, int order) {
