@@ -28,7 +28,7 @@ void Capsule(cairo_t* cr, double x, double y0, double y1, double w, Rgba c) {
     RoundRect(cr, x - w / 2, y1, w, y0 - y1, w / 2);
     Source(cr, c);
     cairo_fill_preserve(cr);
-    // A lit stripe down an opaque, rounder-looking body.
+    // A light stripe a third of the way across makes the capsule look round.
     const Rgba l = WithAlpha(Shade(c, 0.35), 1), d = WithAlpha(Shade(c, -0.2), 1);
     SourceLinear(cr, x - w / 2, 0, x + w / 2, 0, {{0, d}, {0.35, l}, {1, d}});
     cairo_fill_preserve(cr);
