@@ -30,11 +30,6 @@ constexpr int kW = 780, kH = 900;
 
 // --- interface trees as prefab JSON ---
 
-Json Picture(const std::string& sprite, bool raycast = false) {
-    Json j{{"type", "Image"}, {"raycastTarget", raycast}};
-    if (!sprite.empty()) j["sprite"] = sprite;
-    return j;
-}
 Json Raw(const std::string& texture, bool raycast = false) {
     Json j{{"type", "RawImage"}, {"raycastTarget", raycast}};
     if (!texture.empty()) j["texture"] = texture;
@@ -172,7 +167,7 @@ void WriteDrawing(const Output& out, int number, const Drawing& d) {
             Obj(name, Json::array({RectAt(0.5, 0.5, 0, 0, kW, kH), std::move(picture)}), Json::array(), false));
         refs.push_back(Ref(name, component));
     };
-    layer("Base", Picture(folder + "Base"), "Image", shows);
+    layer("Base", ImageComponent(folder + "Base"), "Image", shows);
     for (size_t i = 0; i < d.lines.size(); ++i) {
         const Line& line = d.lines[i];
         const std::string n = std::to_string(i + 1);
@@ -199,7 +194,7 @@ void WriteDrawing(const Output& out, int number, const Drawing& d) {
             Stroke(cr, d.ink, 14);
             Stroke(cr, Shade(d.ink, 0.45), 4);
         });
-        layer("Show" + n, Picture(folder + "Show" + n), "Image", shows);
+        layer("Show" + n, ImageComponent(folder + "Show" + n), "Image", shows);
     }
     for (size_t i = 1; i <= d.lines.size(); ++i) {
         const std::string tip = "Tip" + std::to_string(i);
@@ -241,7 +236,8 @@ void WriteTemplate(const Output& out) {
         FillAndStroke(cr, Hex(0xFFFFFF, 0.7), Hex(0xE08AAB), 4);
     });
     Json task = TextObj("Task", RectAt(0.5, 0.5, 0, 470, 690, 60), "JustDrawTask", 30, Hex(0x8A3A5C));
-    Json pen = Obj("Pen", Json::array({RectAt(0.5, 0.5, -10000, -10000, 64, 64), Picture(kTex + "Pen")}));
+    Json pen =
+        Obj("Pen", Json::array({RectAt(0.5, 0.5, -10000, -10000, 64, 64), ImageComponent(kTex + "Pen")}));
     Json area = Obj("DrawArea", Json::array({Stretch(), Raw("", true),
                                              Json{{"type", "JustDrawLineTool"},
                                                   {"targetRawImage", Ref("Canvas/DrawArea", "RawImage")},

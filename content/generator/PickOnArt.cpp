@@ -30,10 +30,9 @@ constexpr int kItem = 128;  // item pictures, pixels
 
 // --- interface trees as prefab JSON ---
 
-Json Picture(const std::string& sprite, bool raycast = false, Rgba color = {1, 1, 1, 1}) {
-    Json j{{"type", "Image"}, {"color", Colour(color)}, {"raycastTarget", raycast}};
-    if (!sprite.empty()) j["sprite"] = sprite;
-    return j;
+// The game's pictures all write their plain white tint.
+Json Picture(const std::string& sprite, bool raycast = false) {
+    return ImageComponent(sprite, raycast, Rgba{1, 1, 1, 1});
 }
 // Plain pictures that need no sprite (backgrounds, panels, tiles).
 Json Flat(const std::string& texture) {

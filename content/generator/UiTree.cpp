@@ -15,6 +15,13 @@ Json Stretch() {
     return Json{{"type", "RectTransform"}, {"anchorMin", Arr(0, 0)}, {"anchorMax", Arr(1, 1)},
                 {"pivot", Arr(0.5, 0.5)},  {"sizeDelta", Arr(0, 0)},  {"anchoredPosition", Arr(0, 0)}};
 }
+Json ImageComponent(const std::string& sprite, bool raycast, const std::optional<art::Rgba>& tint) {
+    Json j{{"type", "Image"}};
+    if (tint) j["color"] = Colour(*tint);
+    j["raycastTarget"] = raycast;
+    if (!sprite.empty()) j["sprite"] = sprite;
+    return j;
+}
 Json Obj(const std::string& name, Json components, Json children, bool active) {
     Json j{{"name", name}, {"active", active}, {"layer", "Default"}, {"components", std::move(components)}};
     if (!children.empty()) j["children"] = std::move(children);

@@ -2,6 +2,7 @@
 // Interface trees written straight as prefab JSON, for the mini-games laid
 // out on one screen canvas: objects with RectTransforms in reference pixels
 // (720 x 1280) and the pieces every such tree needs.
+#include <optional>
 #include <string>
 
 #include "Paint.h"
@@ -15,6 +16,9 @@ Json Colour(art::Rgba c);
 Json RectAt(double ax, double ay, double x, double y, double w, double h);
 // A box that fills its parent.
 Json Stretch();
+// An Image component showing `sprite` (none: a plain box); a tinted one
+// writes its colour too.
+Json ImageComponent(const std::string& sprite, bool raycast = false, const std::optional<art::Rgba>& tint = {});
 // An object; children are written only when there are some.
 Json Obj(const std::string& name, Json components, Json children = Json::array(), bool active = true);
 // The components of a canvas that fills the screen, drawn by the camera,
