@@ -142,37 +142,49 @@ void Finish(Samples& s, double peakDb, double fadeSeconds) {
 
 namespace {
 
-class Comb {
+// A ring of the last `length` samples: Oldest reads the sample written
+// `length` pushes ago, Push writes over it and moves on.
+class DelayLine {
 public:
-    Comb(int length, double feedback, double damping) : buffer_(static_cast<size_t>(length)), feedback_(feedback), damping_(damping) {}
-    double Process(double x) {
-        double out = buffer_[index_];
-        store_ = out * (1 - damping_) + store_ * damping_;
-        buffer_[index_] = x + store_ * feedback_;
+    explicit DelayLine(int length) : buffer_(static_cast<size_t>(length)) {}
+    double Oldest() const { return buffer_[index_]; }
+    void Push(double v) {
+        buffer_[index_] = v;
         index_ = (index_ + 1) % buffer_.size();
-        return out;
     }
 
 private:
     std::vector<double> buffer_;
     size_t index_ = 0;
+};
+
+class Comb {
+public:
+    Comb(int length, double feedback, double damping) : line_(length), feedback_(feedback), damping_(damping) {}
+    double Process(double x) {
+        double out = line_.Oldest();
+        store_ = out * (1 - damping_) + store_ * damping_;
+        line_.Push(x + store_ * feedback_);
+        return out;
+    }
+
+private:
+    DelayLine line_;
     double feedback_, damping_, store_ = 0;
 };
 
 class AllPass {
 public:
-    explicit AllPass(int length) : buffer_(static_cast<size_t>(length)) {}
+    explicit AllPass(int length) : line_(length) {}
     double Process(double x) {
-        double delayed = buffer_[index_];
+        double delayed = line_.Oldest();
         double out = delayed - x;
-        buffer_[index_] = x + delayed * 0.5;
-        index_ = (index_ + 1) % buffer_.size();
+        line_.Push(x + delayed * 0.5);
         return out;
     }
 
 private:
-    std::vector<double> buffer_;
-    size_t index_ = 0;
+    DelayLine line_;
 };
 
 }  // namespace
