@@ -75,7 +75,8 @@ struct Planner {
         for (size_t k = 0; k < placed.size(); ++k) {
             const Outline& other = placed[k];
             const Box2& ob = placedBounds[k];
-            // Far apart boxes cannot come near each other.
+            // Pieces whose bounding boxes stand more than the spacing away from
+            // each other cannot come too near: no need for the exact test.
             if (b.x0 > ob.x1 + spacing || ob.x0 > b.x1 + spacing || b.y0 > ob.y1 + spacing || ob.y0 > b.y1 + spacing)
                 continue;
             if (EdgeDistance(o, other) < spacing) return false;
