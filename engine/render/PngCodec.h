@@ -17,8 +17,9 @@ struct DecodedImage {
     std::vector<Color32> pixels;  // bottom row first
 };
 
-// Any format SDL2_image reads (PNG above all). None when the bytes are not an
-// image; `error` then says why.
+// A PNG (read by libpng, any colour type, as 8-bit RGBA) or a JPEG (read by
+// SDL2_image). None when the bytes are neither, claim too large a picture
+// or are damaged; `error` then says why.
 std::optional<DecodedImage> DecodeImage(std::span<const uint8_t> bytes, std::string* error = nullptr);
 
 // PNG bytes of the pixels; with `withAlpha` false an RGB file is written.
