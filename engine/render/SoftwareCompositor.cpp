@@ -6,6 +6,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -565,13 +568,16 @@ uint32_t Premultiplied(Color32 c) {
     return (uint32_t{c.a} << 24) | (MulDiv255(c.b, c.a) << 16) | (MulDiv255(c.g, c.a) << 8) | MulDiv255(c.r, c.a);
 }
 
-void PremultiplyRow(const Color32* in, uint32_t* out, size_t count) {
-    size_t i = 0;
+namespace {
+
+// Rounded c * a / 255 in 16-bit lanes is mulhi(c * a + 128, 257): the same
+// as (t + (t >> 8)) >> 8 for every t below 65536, in one step.
 #ifdef __SSE2__
-    // Four pixels at a time in 16-bit lanes: c * a + 128 and the rounding
-    // step both stay below 65536.
+// Four pixels from `i` on while four are left; answers where it stopped.
+size_t PremultiplyBy4(const Color32* in, uint32_t* out, size_t i, size_t count) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i half = _mm_set1_epi16(128);
+    const __m128i by257 = _mm_set1_epi16(257);
     const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xff000000u));
     for (; i + 4 <= count; i += 4) {
         const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
@@ -579,8 +585,7 @@ void PremultiplyRow(const Color32* in, uint32_t* out, size_t count) {
             // Each pixel's alpha in its four lanes.
             __m128i alpha = _mm_shufflelo_epi16(lanes, _MM_SHUFFLE(3, 3, 3, 3));
             alpha = _mm_shufflehi_epi16(alpha, _MM_SHUFFLE(3, 3, 3, 3));
-            __m128i t = _mm_add_epi16(_mm_mullo_epi16(lanes, alpha), half);
-            return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+            return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(lanes, alpha), half), by257);
         };
         const __m128i low = premultiplied(_mm_unpacklo_epi8(pixels, zero));
         const __m128i high = premultiplied(_mm_unpackhi_epi8(pixels, zero));
@@ -590,6 +595,58 @@ void PremultiplyRow(const Color32* in, uint32_t* out, size_t count) {
             _mm_or_si128(_mm_andnot_si128(alphaBytes, colours), _mm_and_si128(alphaBytes, pixels));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), result);
     }
+    return i;
+}
+#endif
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define SALON_PREMULTIPLY_AVX2 1
+// Two pixels per 128-bit half as 16-bit lanes, each colour lane times its
+// pixel's alpha, rounded.
+__attribute__((target("avx2"))) inline __m256i Premultiplied16(__m256i lanes) {
+    // Within each half, every pixel's alpha word (bytes 6 and 14) in its four words.
+    const __m256i alphaWords =
+        _mm256_setr_epi8(6, -1, 6, -1, 6, -1, 6, -1, 14, -1, 14, -1, 14, -1, 14, -1, 6, -1, 6, -1, 6, -1, 6, -1, 14,
+                         -1, 14, -1, 14, -1, 14, -1);
+    const __m256i alpha = _mm256_shuffle_epi8(lanes, alphaWords);
+    return _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(lanes, alpha), _mm256_set1_epi16(128)),
+                              _mm256_set1_epi16(257));
+}
+
+// Eight pixels at a time where the processor has AVX2 (nearly every
+// desktop since 2013); answers where it stopped.
+__attribute__((target("avx2"))) size_t PremultiplyBy8(const Color32* in, uint32_t* out, size_t count) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alphaBytes = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
+        // Unpacking and packing both work within the 128-bit halves, so the pixels keep their order.
+        const __m256i low = Premultiplied16(_mm256_unpacklo_epi8(pixels, zero));
+        const __m256i high = Premultiplied16(_mm256_unpackhi_epi8(pixels, zero));
+        const __m256i colours = _mm256_packus_epi16(low, high);
+        const __m256i result =
+            _mm256_or_si256(_mm256_andnot_si256(alphaBytes, colours), _mm256_and_si256(alphaBytes, pixels));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), result);
+    }
+    return i;
+}
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+}  // namespace
+
+void PremultiplyRow(const Color32* in, uint32_t* out, size_t count) {
+    size_t i = 0;
+#ifdef SALON_PREMULTIPLY_AVX2
+    if (HasAvx2()) i = PremultiplyBy8(in, out, count);
+#endif
+#ifdef __SSE2__
+    i = PremultiplyBy4(in, out, i, count);
 #endif
     for (; i < count; ++i) out[i] = Premultiplied(in[i]);
 }

@@ -269,9 +269,10 @@ TEST_F(SoftwareCompositor, APictureLetGoOfIsNotLaidAgain) {
 
 // The copies keep every pixel premultiplied, c * a / 255 rounded; the fast
 // row must give exactly what one pixel at a time gives, for every colour
-// and alpha, and at any row length (the tail after the last whole group).
+// and alpha, and at any row length (the groups of eight and of four where
+// the processor has them, and the tail after the last whole group).
 TEST(PremultiplyTest, EveryColourAndAlphaRoundsAsOnePixelAtATime) {
-    for (const size_t length : {size_t{256}, size_t{259}, size_t{3}}) {
+    for (const size_t length : {size_t{256}, size_t{259}, size_t{263}, size_t{3}}) {
         std::vector<Color32> row(length);
         std::vector<uint32_t> out(length);
         for (int a = 0; a < 256; ++a) {
