@@ -1,7 +1,8 @@
 #pragma once
 // What the texture-tool benchmarks share: a round brush, a tip moving over
 // the picture as a finger does, and the shaver's work on the game's texel
-// grid (fade, count, progress test after each changed texel).
+// grid (fade, count, and the stop at the texel that reaches the target).
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -45,15 +46,16 @@ struct ShaverGrid {
         currentFilling = 0;
         isComplete = false;
     }
-    // One stamp with the tip at texel `t`; the texels it visited.
+    // One stamp with the tip at texel `t`, as the shaver makes it; the texels it visited.
     int StampAt(engine::Vector2 t) {
         using salon::TextureProgress;
-        return TextureProgress::Stamp(allcolorOut, main_tex.get(), modelPos, t, true, [this](salon::PixelColor& r) {
-            if (TextureProgress::FadeOut(r, *main_tex)) currentFilling += 1;
-            if (!isComplete && TextureProgress::Reached(currentFilling, AllFilling,
-                                                        TextureProgress::ShaverTarget(CompleteSchedule)))
-                isComplete = true;
-        });
+        // Once done the tool stamps no more; a benchmark goes on stamping, no longer stopped by the target.
+        const float target = isComplete ? std::numeric_limits<float>::infinity()
+                                        : TextureProgress::ShaverTarget(CompleteSchedule);
+        const auto stamp =
+            TextureProgress::StampFadeOut(allcolorOut, main_tex.get(), modelPos, t, currentFilling, AllFilling, target);
+        if (stamp.reached) isComplete = true;
+        return stamp.visited;
     }
 };
 

@@ -1,12 +1,14 @@
 #include "engine/render/SoftwareCompositor.h"
 
+#include "engine/core/CpuFeatures.h"
+
 #include <SDL.h>
 #include <pixman.h>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
-#if defined(__x86_64__)
+#ifdef SALON_HAS_AVX2_PATH
 #include <immintrin.h>
 #endif
 
@@ -599,11 +601,10 @@ size_t PremultiplyBy4(const Color32* in, uint32_t* out, size_t i, size_t count) 
 }
 #endif
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define SALON_PREMULTIPLY_AVX2 1
+#ifdef SALON_HAS_AVX2_PATH
 // Two pixels per 128-bit half as 16-bit lanes, each colour lane times its
 // pixel's alpha, rounded.
-__attribute__((target("avx2"))) inline __m256i Premultiplied16(__m256i lanes) {
+SALON_TARGET_AVX2 inline __m256i Premultiplied16(__m256i lanes) {
     // Within each half, every pixel's alpha word (bytes 6 and 14) in its four words.
     const __m256i alphaWords =
         _mm256_setr_epi8(6, -1, 6, -1, 6, -1, 6, -1, 14, -1, 14, -1, 14, -1, 14, -1, 6, -1, 6, -1, 6, -1, 6, -1, 14,
@@ -615,7 +616,7 @@ __attribute__((target("avx2"))) inline __m256i Premultiplied16(__m256i lanes) {
 
 // Eight pixels at a time where the processor has AVX2 (nearly every
 // desktop since 2013); answers where it stopped.
-__attribute__((target("avx2"))) size_t PremultiplyBy8(const Color32* in, uint32_t* out, size_t count) {
+SALON_TARGET_AVX2 size_t PremultiplyBy8(const Color32* in, uint32_t* out, size_t count) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i alphaBytes = _mm256_set1_epi32(static_cast<int>(0xff000000u));
     size_t i = 0;
@@ -631,18 +632,13 @@ __attribute__((target("avx2"))) size_t PremultiplyBy8(const Color32* in, uint32_
     }
     return i;
 }
-
-bool HasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
 #endif
 
 }  // namespace
 
 void PremultiplyRow(const Color32* in, uint32_t* out, size_t count) {
     size_t i = 0;
-#ifdef SALON_PREMULTIPLY_AVX2
+#ifdef SALON_HAS_AVX2_PATH
     if (HasAvx2()) i = PremultiplyBy8(in, out, count);
 #endif
 #ifdef __SSE2__

@@ -86,13 +86,11 @@ void Shaver::Update() {
         engine::Transform* tip = gm && gm->ToolTrans ? gm->ToolTrans.get() : ToolTrans.get();
         if (tip) RangeIndicator->transform()->SetPosition(tip->position());
     }
-    TextureProgress::Stamp(allcolorOut, main_tex.get(), modelPos, t, true, [this](PixelColor& r) {
-        if (TextureProgress::FadeOut(r, *main_tex)) currentFilling += 1.0f;
-        JudgResult();
-        // Once done the picture has been given back: the rest of this stamp
-        // must not mark it again.
-        return !isComplete;
-    });
+    // The stamp stops at the texel that reaches the target: once done the
+    // picture is given back, and the rest of the stamp must not mark it again.
+    const auto stamp = TextureProgress::StampFadeOut(allcolorOut, main_tex.get(), modelPos, t, currentFilling,
+                                                     AllFilling, TextureProgress::ShaverTarget(CompleteSchedule));
+    if (stamp.reached) JudgResult();
 }
 
 void Shaver::JudgResult() {

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cmath>
+#include <limits>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <mutex>
 #include <utility>
 
+#include "engine/core/CpuFeatures.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Matrix4x4.h"
@@ -17,6 +21,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/core/GameManager.h"
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+#ifdef SALON_HAS_AVX2_PATH
+#include <immintrin.h>
+#endif
 
 namespace salon {
 
@@ -586,6 +597,243 @@ void TextureProgress::WriteTexelOfAnyGrid(Texture2D& texture, const PixelColor& 
     if (!LocateAnywhere(&r, x, y) || x >= texture.width() || y >= texture.height()) return;
     texture.data()[static_cast<size_t>(y) * texture.width() + x] = Stored(texture.format(), r._color.withAlpha(alpha));
     texture.MarkChanged({x, y, 1, 1});
+}
+
+// --- The shaver's stamp ---------------------------------------------------------
+
+namespace {
+
+// A whole count of filled records stays exact in a float below this.
+constexpr double kWholeCounts = 16777216.0;  // 2^24
+
+// FadeOut on one record not filled yet, with its texel (none: it lies
+// outside the picture); true when the record became filled.
+inline bool FadeRecord(PixelColor& r, Color32* texel, int stepUnits, int clearedUnits, uint32_t formatBits) {
+    const int units = r._a.units - stepUnits;
+    const bool cleared = units <= clearedUnits;
+    r._a.units = static_cast<uint16_t>(cleared ? 0 : std::min(units, WorkedAlpha::kOne));
+    r.isFilling = cleared;
+    if (texel) {
+        const uint32_t source = std::bit_cast<uint32_t>(r._color.bytes());
+        const uint32_t alpha = static_cast<uint32_t>(r._a.byte());
+        if constexpr (std::endian::native == std::endian::little) {
+            *texel = std::bit_cast<Color32>((source & 0x00FFFFFFu) | (alpha << 24) | formatBits);
+        } else {
+            *texel = std::bit_cast<Color32>(std::bit_cast<uint32_t>(r._color.withAlpha(static_cast<uint8_t>(alpha))) |
+                                            formatBits);
+        }
+    }
+    return cleared;
+}
+
+#ifdef __SSE2__
+// The record as four records at a time read it: the source colour's four
+// bytes as one word, then a word of units | isColor << 16 | isFilling << 24.
+constexpr bool RecordWordsAsRowsReadThem() {
+    PixelColor r;
+    r._color = SourceColor(Color32(1, 2, 3, 4));
+    r._a.units = 0x0605;
+    r.isColor = true;
+    return std::endian::native == std::endian::little && std::bit_cast<uint64_t>(r) == 0x0001060504030201ull;
+}
+static_assert(RecordWordsAsRowsReadThem(), "four records at a time read the record's bytes in this order");
+#endif
+
+// The shaver's step and threshold in units, and the bits the picture's format sets.
+struct FadeSteps {
+    int stepUnits = 0, clearedUnits = 0;
+    uint32_t formatBits = 0;
+};
+
+#ifdef __SSE2__
+// FadeOut on four records and their texels, branch-free, as lanes of 32
+// bits: `colours` and `words` (see RecordWordsAsRowsReadThem) in, the
+// records' new words out with the texels to show; a filled record and its
+// texel (`was`) come out as they were. Counts the records visited and
+// filled in `visitedLanes` and `filledLanes`.
+struct FadeLanes4 {
+    __m128i step, clearedBelow, one, unitsMask, colourFlag, fillingFlag, flagByte, rgb, half, format;
+    explicit FadeLanes4(const FadeSteps& s)
+        : step(_mm_set1_epi32(s.stepUnits)),
+          clearedBelow(_mm_set1_epi32(s.clearedUnits + 1)),
+          one(_mm_set1_epi32(WorkedAlpha::kOne)),
+          unitsMask(_mm_set1_epi32(0xFFFF)),
+          colourFlag(_mm_set1_epi32(0x00FF0000)),
+          fillingFlag(_mm_set1_epi32(0x01000000)),
+          flagByte(_mm_set1_epi32(static_cast<int>(0xFF000000u))),
+          rgb(_mm_set1_epi32(0x00FFFFFF)),
+          half(_mm_set1_epi32(128)),
+          format(_mm_set1_epi32(static_cast<int>(s.formatBits))) {}
+};
+
+// Four records at a time from `r` on while four are left; answers how many it did.
+size_t FadeOutBy4(PixelColor* r, size_t count, Color32* texel, const FadeSteps& steps, int& visited, int& filled) {
+    const FadeLanes4 k(steps);
+    __m128i visitedLanes = _mm_setzero_si128(), filledLanes = _mm_setzero_si128();
+    size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128 front = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(r + i)));
+        const __m128 back = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(r + i + 2)));
+        const __m128i colours = _mm_castps_si128(_mm_shuffle_ps(front, back, _MM_SHUFFLE(2, 0, 2, 0)));
+        const __m128i words = _mm_castps_si128(_mm_shuffle_ps(front, back, _MM_SHUFFLE(3, 1, 3, 1)));
+        const __m128i open = _mm_cmpeq_epi32(_mm_and_si128(words, k.flagByte), _mm_setzero_si128());
+        __m128i units = _mm_sub_epi32(_mm_and_si128(words, k.unitsMask), k.step);
+        const __m128i cleared = _mm_cmplt_epi32(units, k.clearedBelow);
+        const __m128i above = _mm_cmpgt_epi32(units, k.one);
+        units = _mm_or_si128(_mm_andnot_si128(above, units), _mm_and_si128(above, k.one));
+        units = _mm_andnot_si128(cleared, units);
+        visitedLanes = _mm_sub_epi32(visitedLanes, open);
+        filledLanes = _mm_sub_epi32(filledLanes, _mm_and_si128(open, cleared));
+        __m128i worked = _mm_or_si128(_mm_and_si128(words, k.colourFlag), units);
+        worked = _mm_or_si128(worked, _mm_and_si128(cleared, k.fillingFlag));
+        worked = _mm_or_si128(_mm_and_si128(open, worked), _mm_andnot_si128(open, words));
+        const __m128i alpha = _mm_slli_epi32(_mm_srli_epi32(_mm_add_epi32(units, k.half), 8), 24);
+        __m128i shown = _mm_or_si128(_mm_or_si128(_mm_and_si128(colours, k.rgb), alpha), k.format);
+        const __m128i was = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texel + i));
+        shown = _mm_or_si128(_mm_and_si128(open, shown), _mm_andnot_si128(open, was));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(texel + i), shown);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(r + i), _mm_unpacklo_epi32(colours, worked));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(r + i + 2), _mm_unpackhi_epi32(colours, worked));
+    }
+    alignas(16) int32_t lanes[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), visitedLanes);
+    visited += lanes[0] + lanes[1] + lanes[2] + lanes[3];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), filledLanes);
+    filled += lanes[0] + lanes[1] + lanes[2] + lanes[3];
+    return i;
+}
+#endif
+
+#ifdef SALON_HAS_AVX2_PATH
+// The same eight records at a time where the processor has AVX2. The
+// records' words are split within each 128-bit half, so the colours and
+// words come as records 0 1 4 5 | 2 3 6 7; the texels are read and written
+// in that order too.
+SALON_TARGET_AVX2 size_t FadeOutBy8(PixelColor* r, size_t count, Color32* texel, const FadeSteps& steps,
+                                    int& visited, int& filled) {
+    const __m256i step = _mm256_set1_epi32(steps.stepUnits), clearedBelow = _mm256_set1_epi32(steps.clearedUnits + 1);
+    const __m256i one = _mm256_set1_epi32(WorkedAlpha::kOne), unitsMask = _mm256_set1_epi32(0xFFFF);
+    const __m256i colourFlag = _mm256_set1_epi32(0x00FF0000), fillingFlag = _mm256_set1_epi32(0x01000000);
+    const __m256i flagByte = _mm256_set1_epi32(static_cast<int>(0xFF000000u)), rgb = _mm256_set1_epi32(0x00FFFFFF);
+    const __m256i half = _mm256_set1_epi32(128), format = _mm256_set1_epi32(static_cast<int>(steps.formatBits));
+    __m256i visitedLanes = _mm256_setzero_si256(), filledLanes = _mm256_setzero_si256();
+    size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256 front = _mm256_castsi256_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(r + i)));
+        const __m256 back = _mm256_castsi256_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(r + i + 4)));
+        const __m256i colours = _mm256_castps_si256(_mm256_shuffle_ps(front, back, _MM_SHUFFLE(2, 0, 2, 0)));
+        const __m256i words = _mm256_castps_si256(_mm256_shuffle_ps(front, back, _MM_SHUFFLE(3, 1, 3, 1)));
+        const __m256i open = _mm256_cmpeq_epi32(_mm256_and_si256(words, flagByte), _mm256_setzero_si256());
+        __m256i units = _mm256_sub_epi32(_mm256_and_si256(words, unitsMask), step);
+        const __m256i cleared = _mm256_cmpgt_epi32(clearedBelow, units);
+        units = _mm256_min_epi32(units, one);
+        units = _mm256_andnot_si256(cleared, units);
+        visitedLanes = _mm256_sub_epi32(visitedLanes, open);
+        filledLanes = _mm256_sub_epi32(filledLanes, _mm256_and_si256(open, cleared));
+        __m256i worked = _mm256_or_si256(_mm256_and_si256(words, colourFlag), units);
+        worked = _mm256_or_si256(worked, _mm256_and_si256(cleared, fillingFlag));
+        worked = _mm256_blendv_epi8(words, worked, open);
+        const __m256i alpha = _mm256_slli_epi32(_mm256_srli_epi32(_mm256_add_epi32(units, half), 8), 24);
+        const __m256i shown = _mm256_or_si256(_mm256_or_si256(_mm256_and_si256(colours, rgb), alpha), format);
+        // Texels 0 1 2 3 | 4 5 6 7 as 0 1 4 5 | 2 3 6 7, and back: the same swap of the middle pairs.
+        const __m256i was = _mm256_permute4x64_epi64(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(texel + i)),
+                                                     _MM_SHUFFLE(3, 1, 2, 0));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(texel + i),
+                            _mm256_permute4x64_epi64(_mm256_blendv_epi8(was, shown, open), _MM_SHUFFLE(3, 1, 2, 0)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(r + i), _mm256_unpacklo_epi32(colours, worked));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(r + i + 4), _mm256_unpackhi_epi32(colours, worked));
+    }
+    alignas(32) int32_t lanes[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), visitedLanes);
+    for (const int32_t n : lanes) visited += n;
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), filledLanes);
+    for (const int32_t n : lanes) filled += n;
+    return i;
+}
+#endif
+
+// FadeOut on every record of [r, end) not filled yet, with their texels
+// from `texel` on (none: they lie outside the picture), none of them
+// tested against a target; adds the records visited and those filled.
+void FadeOutRow(PixelColor* r, PixelColor* end, Color32* texel, const FadeSteps& steps, int& visited, int& filled) {
+    if (texel) {
+        size_t done = 0;
+        const auto count = static_cast<size_t>(end - r);
+#ifdef SALON_HAS_AVX2_PATH
+        if (engine::HasAvx2()) done = FadeOutBy8(r, count, texel, steps, visited, filled);
+#endif
+#ifdef __SSE2__
+        done += FadeOutBy4(r + done, count - done, texel + done, steps, visited, filled);
+#endif
+        r += done;
+        texel += done;
+    }
+    for (; r != end; ++r, texel = texel ? texel + 1 : nullptr) {
+        if (r->isFilling) continue;
+        ++visited;
+        filled += FadeRecord(*r, texel, steps.stepUnits, steps.clearedUnits, steps.formatBits);
+    }
+}
+
+}  // namespace
+
+double TextureProgress::FillsToReach(float AllFilling, float target) {
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    if (!(AllFilling > 0.0f) || !std::isfinite(target)) return kNever;
+    if (Reached(0.0f, AllFilling, target)) return 0.0;
+    // The share grows with the count: the first count that meets the target
+    // lies next to the real quotient's ceiling.
+    double n = std::ceil((static_cast<double>(target) - kShareSlack) * AllFilling);
+    if (!(n < kWholeCounts)) return kNever;
+    n = std::max(n, 1.0);
+    while (n > 1.0 && Reached(static_cast<float>(n - 1.0), AllFilling, target)) n -= 1.0;
+    while (!Reached(static_cast<float>(n), AllFilling, target)) {
+        n += 1.0;
+        if (!(n < kWholeCounts)) return kNever;
+    }
+    return n;
+}
+
+TextureProgress::FadeOutStamp TextureProgress::StampFadeOut(PixelGrid& grid, Texture2D* texture,
+                                                            std::span<const Vector2> modelPos, Vector2 texel,
+                                                            float& currentFilling, float AllFilling, float target,
+                                                            float step, float clearedAt) {
+    FadeOutStamp done;
+    const double start = currentFilling;
+    if (!(start >= 0.0 && start + static_cast<double>(modelPos.size()) < kWholeCounts && std::floor(start) == start)) {
+        // A count no tool keeps (not a whole number, or too large to stay
+        // exact): tested after each record, as the rule says.
+        done.visited = Stamp(grid, texture, modelPos, texel, true, [&](PixelColor& r) {
+            if (FadeOut(r, *texture, step, clearedAt)) currentFilling += 1.0f;
+            done.reached = Reached(currentFilling, AllFilling, target);
+            return !done.reached;
+        });
+        return done;
+    }
+    const double need = FillsToReach(AllFilling, target);
+    const FadeSteps steps{StepUnits(step), WorkedAlpha::Units(clearedAt), texture ? FormatBits(texture->format()) : 0};
+    double filled = start;
+    WalkFootprint(grid, texture, modelPos, texel, done.visited, [&](PixelColor* r, PixelColor* end, Color32* texels) {
+        if (static_cast<double>(end - r) < need - filled) {
+            // Even every record of the row filled stays short of the target.
+            int rowFilled = 0;
+            FadeOutRow(r, end, texels, steps, done.visited, rowFilled);
+            filled += rowFilled;
+            return true;
+        }
+        for (; r != end; ++r, texels = texels ? texels + 1 : nullptr) {
+            if (r->isFilling) continue;
+            ++done.visited;
+            filled += FadeRecord(*r, texels, steps.stepUnits, steps.clearedUnits, steps.formatBits);
+            if (filled >= need) {
+                done.reached = true;
+                return false;
+            }
+        }
+        return true;
+    });
+    currentFilling = static_cast<float>(filled);
+    return done;
 }
 
 // --- Progress -------------------------------------------------------------------

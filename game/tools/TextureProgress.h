@@ -21,6 +21,9 @@
 //                 if (TextureProgress::FadeOut(r, *main_tex)) currentFilling += 1;
 //                 JudgResult();
 //             });
+//   (the shaver, the same in one call that stops at the texel reaching its target:
+//             if (TextureProgress::StampFadeOut(allcolorOut, main_tex.get(), modelPos, t, currentFilling,
+//                     AllFilling, TextureProgress::ShaverTarget(CompleteSchedule)).reached) JudgResult();)
 //   done:     if (TextureProgress::Reached(currentFilling, AllFilling, TextureProgress::ShaverTarget(CompleteSchedule)))
 //   Restore:  TextureProgress::Restore(allcolorOut, main_tex.get());
 //
@@ -229,40 +232,32 @@ public:
     template <class Rule>
     static int Stamp(PixelGrid& grid, engine::Texture2D* texture, std::span<const engine::Vector2> modelPos,
                      engine::Vector2 texel, bool skipFilled, Rule&& rule) {
-        if (grid.empty() || !texture || !OnPicture(texel) || !(std::fabs(texel.x) < kMaxTexel) ||
-            !(std::fabs(texel.y) < kMaxTexel))
-            return 0;
-        MarkWorked(grid, texture);
-        // Held for the stamp: a rule that stamps in turn may have other footprints walked.
-        const std::shared_ptr<const FootprintRuns> footprint = RunsOf(modelPos);
-        const int64_t tx = static_cast<int>(texel.x), ty = static_cast<int>(texel.y);
-        engine::Color32* pixels = texture->data();
-        const int64_t texW = texture->width(), texH = texture->height();
-        const int64_t gridW = grid.width_, gridH = grid.height_;
-        PixelColor* cells = grid.cells_.data();
         int visited = 0;
-        {
-            const StampScope scope(texture, FormatBits(texture->format()));
-            for (const FootprintRuns::Run& run : footprint->runs) {
-                const int64_t y = ty + run.dy;
-                if (y < 0 || y >= gridH) continue;
-                const int64_t x0 = std::max<int64_t>(tx + run.dx, 0);
-                const int64_t x1 = std::min<int64_t>(tx + run.dx + run.length, gridW);
-                if (x0 >= x1) continue;
-                PixelColor* row = cells + y * gridW;
-                // The texels lie in the picture up to its width (a grid may outgrow its picture).
-                const int64_t split = y < texH ? std::clamp(texW, x0, x1) : x0;
-                if (split > x0 &&
-                    !StampRow(row + x0, row + split, pixels + y * texW + x0, skipFilled, rule, visited))
-                    break;
-                if (split < x1 && !StampRow(row + split, row + x1, nullptr, skipFilled, rule, visited)) break;
-            }
-        }
-        // One rectangle for the upload: the footprint's box around the texel.
-        if (visited > 0) texture->MarkChanged(footprint->BoxAround(tx, ty, texW, texH));
-        texture->Apply();
+        WalkFootprint(grid, texture, modelPos, texel, visited,
+                      [&](PixelColor* first, PixelColor* end, engine::Color32* texels) {
+                          return StampRow(first, end, texels, skipFilled, rule, visited);
+                      });
         return visited;
     }
+
+    // What a fade-out stamp did: the records it visited, and whether the
+    // target was reached (the stamp then stopped right after the texel that
+    // reached it).
+    struct FadeOutStamp {
+        int visited = 0;
+        bool reached = false;
+    };
+    // The shaver's stamp: FadeOut(step, clearedAt) on every record of the
+    // footprint around `texel` not filled yet, each record it fills counted
+    // into currentFilling, stopping right after the texel after which
+    // Reached(currentFilling, AllFilling, target) holds; the same, texel for
+    // texel, as Stamp with a rule that fades, counts and tests after each
+    // record. Rows too short to reach the target are worked several records
+    // at a time.
+    static FadeOutStamp StampFadeOut(PixelGrid& grid, engine::Texture2D* texture,
+                                     std::span<const engine::Vector2> modelPos, engine::Vector2 texel,
+                                     float& currentFilling, float AllFilling, float target, float step = kShaverStep,
+                                     float clearedAt = kShaverClearedAt);
 
     // Rules for one record and its texel; each answers true when the record
     // became filled by this call.
@@ -380,16 +375,66 @@ private:
         StampedTexel saved_;
     };
     static constexpr float kShareSlack = 1.0e-6f;
+    // The fewest whole records filled with which Reached(n, AllFilling,
+    // target) holds; infinity when no count a float keeps exact reaches it.
+    static double FillsToReach(float AllFilling, float target);
 
     // The runs of `modelPos` (made once per footprint and kept while it stays the same).
     static std::shared_ptr<const FootprintRuns> RunsOf(std::span<const engine::Vector2> modelPos);
+
+    // Walks the footprint around `texel` as stamps do: `row(first, end,
+    // texels)` for each piece of a run inside the grid, in footprint order,
+    // with the texels of those records (none where they lie outside the
+    // picture); a row answering false ends the walk. Then the footprint's box
+    // is marked changed when `visited` is above 0, and the texture applied.
+    template <class Row>
+    static void WalkFootprint(PixelGrid& grid, engine::Texture2D* texture, std::span<const engine::Vector2> modelPos,
+                              engine::Vector2 texel, const int& visited, Row&& row) {
+        if (grid.empty() || !texture || !OnPicture(texel) || !(std::fabs(texel.x) < kMaxTexel) ||
+            !(std::fabs(texel.y) < kMaxTexel))
+            return;
+        MarkWorked(grid, texture);
+        // Held for the stamp: a rule that stamps in turn may have other footprints walked.
+        const std::shared_ptr<const FootprintRuns> footprint = RunsOf(modelPos);
+        const int64_t tx = static_cast<int>(texel.x), ty = static_cast<int>(texel.y);
+        engine::Color32* pixels = texture->data();
+        const int64_t texW = texture->width(), texH = texture->height();
+        const int64_t gridW = grid.width_, gridH = grid.height_;
+        PixelColor* cells = grid.cells_.data();
+        {
+            const StampScope scope(texture, FormatBits(texture->format()));
+            for (const FootprintRuns::Run& run : footprint->runs) {
+                const int64_t y = ty + run.dy;
+                if (y < 0 || y >= gridH) continue;
+                const int64_t x0 = std::max<int64_t>(tx + run.dx, 0);
+                const int64_t x1 = std::min<int64_t>(tx + run.dx + run.length, gridW);
+                if (x0 >= x1) continue;
+                PixelColor* records = cells + y * gridW;
+                // The texels lie in the picture up to its width (a grid may outgrow its picture).
+                const int64_t split = y < texH ? std::clamp(texW, x0, x1) : x0;
+                if (split > x0 && !row(records + x0, records + split, pixels + y * texW + x0)) break;
+                if (split < x1 && !row(records + split, records + x1, nullptr)) break;
+            }
+        }
+        // One rectangle for the upload: the footprint's box around the texel.
+        if (visited > 0) texture->MarkChanged(footprint->BoxAround(tx, ty, texW, texH));
+        texture->Apply();
+    }
 
     // The records [r, end) of one row, in order, with their texels from
     // `texel` on (none: they lie outside the picture). False when the rule
     // ended the stamp.
     template <class Rule>
     static bool StampRow(PixelColor* r, PixelColor* end, engine::Color32* texel, bool skipFilled, Rule& rule,
-                         int& visited) {
+                         int& visitedOut) {
+        // Counted here and handed out at the end: the rule's writes then
+        // never make the compiler reload it.
+        int visited = 0;
+        const struct HandOut {
+            int& out;
+            const int& count;
+            ~HandOut() { out += count; }
+        } handOut{visitedOut, visited};
         for (; r != end; ++r, texel = texel ? texel + 1 : nullptr) {
             if (skipFilled && r->isFilling) continue;
             ++visited;
@@ -414,13 +459,20 @@ private:
         if (format == engine::TextureFormat::Alpha8) bits.r = bits.g = bits.b = 255;
         return std::bit_cast<uint32_t>(bits);
     }
+    // The four bytes of `r`'s source colour with `alpha`, as one word.
+    static uint32_t TexelBits(const PixelColor& r, uint8_t alpha) {
+        if constexpr (std::endian::native == std::endian::little) {
+            return (std::bit_cast<uint32_t>(r._color) & 0x00FFFFFFu) | (uint32_t{alpha} << 24);
+        } else {
+            return std::bit_cast<uint32_t>(r._color.withAlpha(alpha));
+        }
+    }
     // Writes the texel of `r` in `texture`'s bytes: its source colour with `alpha`.
     static void WriteTexel(engine::Texture2D& texture, const PixelColor& r, uint8_t alpha) {
         if (&r == stamped_.record && &texture == stamped_.texture) {
             // Handed over by the stamp under way, which uploads its rectangle.
             if (!stamped_.texel) return;
-            *stamped_.texel =
-                std::bit_cast<engine::Color32>(std::bit_cast<uint32_t>(r._color.withAlpha(alpha)) | stamped_.formatBits);
+            *stamped_.texel = std::bit_cast<engine::Color32>(TexelBits(r, alpha) | stamped_.formatBits);
         } else {
             WriteTexelOfAnyGrid(texture, r, alpha);
         }

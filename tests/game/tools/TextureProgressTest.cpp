@@ -6,11 +6,15 @@
 // untouched colours are kept, and a missing picture.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <random>
+#include <span>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -681,6 +685,92 @@ TEST_F(TextureProgressTest, ShaverCompletesAtTheTexelThatClearsHalfThePicture) {
     EXPECT_LT(completedAt, 0);
     stampAt({7.5f, 2.5f});
     EXPECT_EQ(completedAt, 50);
+}
+
+// The shaver's stamp works its rows several records at a time; record for
+// record it must do what a stamp with the rule (fade, count, test after each
+// record, stop once reached) does: the same records and texels, the same
+// count, and the same stop, whatever state the records are in.
+TEST_F(TextureProgressTest, ShaverStampDoesWhatTheRuleDoesRecordForRecord) {
+    using engine::TextureFormat;
+    struct Case {
+        const char* name;
+        TextureFormat format;
+        int shrinkTo;  // the picture's width after its grid was built (a grid may outgrow it); 0: kept
+        float allFilling, startFilling, target;
+        bool reached;      // within the stamps below
+        bool clearAtOnce;  // every record open and cleared by its next stamp
+    };
+    const Case cases[] = {
+        {"far from the target", TextureFormat::RGBA32, 0, 1920, 0, 0.5f, false, false},
+        {"reached in the middle of a row", TextureFormat::RGBA32, 0, 1920, 0, 0.08f, true, false},
+        // The first stamp's rows of 5 and 7 fill 12 records: the last of the second row reaches 0.12 of 100.
+        {"reached at the last record of a row", TextureFormat::RGBA32, 0, 100, 0, 0.12f, true, true},
+        {"reached before the first record", TextureFormat::RGBA32, 0, 1920, 1000, 0.5f, true, false},
+        {"nothing counts", TextureFormat::RGBA32, 0, 0, 0, 0.5f, false, false},
+        {"a count that is not whole", TextureFormat::RGBA32, 0, 1920, 10.5f, 0.1f, true, false},
+        {"a picture without alpha", TextureFormat::RGB24, 0, 1920, 0, 0.1f, true, false},
+        {"a picture of alpha only", TextureFormat::Alpha8, 0, 1920, 0, 0.1f, true, false},
+        {"a grid wider than its picture", TextureFormat::RGBA32, 30, 1920, 0, 0.1f, true, false},
+    };
+    constexpr int kW = 48, kH = 40;
+    std::vector<Vector2> disc;  // rows of every length from 1 to 13
+    for (int y = -6; y <= 6; ++y)
+        for (int x = -6; x <= 6; ++x)
+            if (x * x + y * y <= 40) disc.emplace_back(static_cast<float>(x), static_cast<float>(y));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Two copies of one picture and grid in one worked state: random
+        // colours and alphas, records faded part way, some filled.
+        struct Copy {
+            std::shared_ptr<Texture2D> texture;
+            PixelGrid grid;
+            float filling = 0;
+        } rule, rows;
+        for (Copy* copy : {&rule, &rows}) {
+            std::mt19937 random(7);
+            copy->texture = std::make_shared<Texture2D>(kW, kH, c.format);
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x)
+                    copy->texture->SetPixel32(x, y, std::bit_cast<Color32>(static_cast<uint32_t>(random())));
+            TextureProgress::BuildGrid(copy->grid, copy->texture, GridStart::KeepPicture, GridCount::EveryPixel);
+            for (PixelColor& r : copy->grid.cells()) {
+                r._a.units = static_cast<uint16_t>(random() % (salon::WorkedAlpha::kOne + 1));
+                r.isFilling = random() % 4 == 0;
+                if (c.clearAtOnce) {
+                    r._a = TextureProgress::kShaverClearedAt + TextureProgress::kShaverStep;
+                    r.isFilling = false;
+                }
+            }
+            if (c.shrinkTo > 0) copy->texture->Reinitialize(c.shrinkTo, kH);
+            copy->filling = c.startFilling;
+        }
+        std::mt19937 tips(11);
+        for (int stamp = 0; stamp < 40; ++stamp) {
+            SCOPED_TRACE(testing::Message() << "stamp " << stamp);
+            // The first stamp in the middle, the others anywhere, over the edges too.
+            const Vector2 tip = stamp == 0 ? Vector2(24.25f, 20.75f)
+                                           : Vector2(static_cast<float>(tips() % (kW + 8)) - 4.0f + 0.25f,
+                                                     static_cast<float>(tips() % (kH + 8)) - 4.0f + 0.75f);
+            bool reachedByRule = false;
+            const int visitedByRule = TextureProgress::Stamp(
+                rule.grid, rule.texture.get(), disc, tip, true, [&](PixelColor& r) {
+                    if (TextureProgress::FadeOut(r, *rule.texture)) rule.filling += 1.0f;
+                    reachedByRule = TextureProgress::Reached(rule.filling, c.allFilling, c.target);
+                    return !reachedByRule;
+                });
+            const auto byRows = TextureProgress::StampFadeOut(rows.grid, rows.texture.get(), disc, tip, rows.filling,
+                                                              c.allFilling, c.target);
+            ASSERT_EQ(byRows.visited, visitedByRule);
+            ASSERT_EQ(byRows.reached, reachedByRule);
+            ASSERT_EQ(rows.filling, rule.filling);
+            const std::span<const PixelColor> a = rule.grid.cells(), b = rows.grid.cells();
+            ASSERT_EQ(std::memcmp(a.data(), b.data(), a.size_bytes()), 0);
+            ASSERT_EQ(rows.texture->GetPixels32(), rule.texture->GetPixels32());
+            if (reachedByRule) break;  // the tool is done and stamps no more
+        }
+        EXPECT_EQ(TextureProgress::Reached(rule.filling, c.allFilling, c.target), c.reached);
+    }
 }
 
 TEST_F(TextureProgressTest, CompletionTargetsOfEachTool) {
