@@ -646,29 +646,16 @@ struct FadeSteps {
 };
 
 #ifdef __SSE2__
-// FadeOut on four records and their texels, branch-free, as lanes of 32
-// bits: `colours` and `words` (see RecordWordsAsRowsReadThem) in, the
-// records' new words out with the texels to show; a filled record and its
-// texel (`was`) come out as they were. Counts the records visited and
-// filled in `visitedLanes` and `filledLanes`.
-struct FadeLanes4 {
-    __m128i step, clearedBelow, one, unitsMask, colourFlag, fillingFlag, flagByte, rgb, half, format;
-    explicit FadeLanes4(const FadeSteps& s)
-        : step(_mm_set1_epi32(s.stepUnits)),
-          clearedBelow(_mm_set1_epi32(s.clearedUnits + 1)),
-          one(_mm_set1_epi32(WorkedAlpha::kOne)),
-          unitsMask(_mm_set1_epi32(0xFFFF)),
-          colourFlag(_mm_set1_epi32(0x00FF0000)),
-          fillingFlag(_mm_set1_epi32(0x01000000)),
-          flagByte(_mm_set1_epi32(static_cast<int>(0xFF000000u))),
-          rgb(_mm_set1_epi32(0x00FFFFFF)),
-          half(_mm_set1_epi32(128)),
-          format(_mm_set1_epi32(static_cast<int>(s.formatBits))) {}
-};
-
-// Four records at a time from `r` on while four are left; answers how many it did.
+// FadeOut four records at a time from `r` on while four are left, branch
+// free, in lanes of 32 bits: the records' colours and their words (see
+// RecordWordsAsRowsReadThem); a filled record and its texel are written back
+// as they were. Answers how many records it did.
 size_t FadeOutBy4(PixelColor* r, size_t count, Color32* texel, const FadeSteps& steps, int& visited, int& filled) {
-    const FadeLanes4 k(steps);
+    const __m128i step = _mm_set1_epi32(steps.stepUnits), clearedBelow = _mm_set1_epi32(steps.clearedUnits + 1);
+    const __m128i one = _mm_set1_epi32(WorkedAlpha::kOne), unitsMask = _mm_set1_epi32(0xFFFF);
+    const __m128i colourFlag = _mm_set1_epi32(0x00FF0000), fillingFlag = _mm_set1_epi32(0x01000000);
+    const __m128i flagByte = _mm_set1_epi32(static_cast<int>(0xFF000000u)), rgb = _mm_set1_epi32(0x00FFFFFF);
+    const __m128i half = _mm_set1_epi32(128), format = _mm_set1_epi32(static_cast<int>(steps.formatBits));
     __m128i visitedLanes = _mm_setzero_si128(), filledLanes = _mm_setzero_si128();
     size_t i = 0;
     for (; i + 4 <= count; i += 4) {
@@ -676,19 +663,19 @@ size_t FadeOutBy4(PixelColor* r, size_t count, Color32* texel, const FadeSteps& 
         const __m128 back = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(r + i + 2)));
         const __m128i colours = _mm_castps_si128(_mm_shuffle_ps(front, back, _MM_SHUFFLE(2, 0, 2, 0)));
         const __m128i words = _mm_castps_si128(_mm_shuffle_ps(front, back, _MM_SHUFFLE(3, 1, 3, 1)));
-        const __m128i open = _mm_cmpeq_epi32(_mm_and_si128(words, k.flagByte), _mm_setzero_si128());
-        __m128i units = _mm_sub_epi32(_mm_and_si128(words, k.unitsMask), k.step);
-        const __m128i cleared = _mm_cmplt_epi32(units, k.clearedBelow);
-        const __m128i above = _mm_cmpgt_epi32(units, k.one);
-        units = _mm_or_si128(_mm_andnot_si128(above, units), _mm_and_si128(above, k.one));
+        const __m128i open = _mm_cmpeq_epi32(_mm_and_si128(words, flagByte), _mm_setzero_si128());
+        __m128i units = _mm_sub_epi32(_mm_and_si128(words, unitsMask), step);
+        const __m128i cleared = _mm_cmplt_epi32(units, clearedBelow);
+        const __m128i above = _mm_cmpgt_epi32(units, one);
+        units = _mm_or_si128(_mm_andnot_si128(above, units), _mm_and_si128(above, one));
         units = _mm_andnot_si128(cleared, units);
         visitedLanes = _mm_sub_epi32(visitedLanes, open);
         filledLanes = _mm_sub_epi32(filledLanes, _mm_and_si128(open, cleared));
-        __m128i worked = _mm_or_si128(_mm_and_si128(words, k.colourFlag), units);
-        worked = _mm_or_si128(worked, _mm_and_si128(cleared, k.fillingFlag));
+        __m128i worked = _mm_or_si128(_mm_and_si128(words, colourFlag), units);
+        worked = _mm_or_si128(worked, _mm_and_si128(cleared, fillingFlag));
         worked = _mm_or_si128(_mm_and_si128(open, worked), _mm_andnot_si128(open, words));
-        const __m128i alpha = _mm_slli_epi32(_mm_srli_epi32(_mm_add_epi32(units, k.half), 8), 24);
-        __m128i shown = _mm_or_si128(_mm_or_si128(_mm_and_si128(colours, k.rgb), alpha), k.format);
+        const __m128i alpha = _mm_slli_epi32(_mm_srli_epi32(_mm_add_epi32(units, half), 8), 24);
+        __m128i shown = _mm_or_si128(_mm_or_si128(_mm_and_si128(colours, rgb), alpha), format);
         const __m128i was = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texel + i));
         shown = _mm_or_si128(_mm_and_si128(open, shown), _mm_andnot_si128(open, was));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(texel + i), shown);
@@ -705,7 +692,7 @@ size_t FadeOutBy4(PixelColor* r, size_t count, Color32* texel, const FadeSteps& 
 #endif
 
 #ifdef SALON_HAS_AVX2_PATH
-// The same eight records at a time where the processor has AVX2. The
+// The same, eight records at a time, where the processor has AVX2. The
 // records' words are split within each 128-bit half, so the colours and
 // words come as records 0 1 4 5 | 2 3 6 7; the texels are read and written
 // in that order too.
