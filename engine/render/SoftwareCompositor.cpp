@@ -677,12 +677,13 @@ void UpdateSource(SDL_Texture* native, int width, int height, const Color32* pix
         uint32_t* out = source.bits.data() + static_cast<size_t>(height - 1 - y) * width + area.x;
         PremultiplyRow(in, out, static_cast<size_t>(area.width));
     }
-    const RectInt seen = VisibleBox(source.bits.data(), width, topDown);
     if (topDown == RectInt{0, 0, width, height}) {
-        source.visible = seen;
+        source.visible = VisibleBox(source.bits.data(), width, topDown);
         source.opaque = OpaqueBox(source.bits.data(), width, width, height);
     } else {
-        source.visible = RectInt::Union(source.visible, seen);
+        // A part changed only widens the visible box: a part within it leaves it as it is.
+        if (RectInt::Intersect(source.visible, topDown) != topDown)
+            source.visible = RectInt::Union(source.visible, VisibleBox(source.bits.data(), width, topDown));
         if (!RectInt::Intersect(source.opaque, topDown).empty()) source.opaque = {};
     }
     for (Scaled& copy : source.scaled) copy.stale = RectInt::Union(copy.stale, topDown);

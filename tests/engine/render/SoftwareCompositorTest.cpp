@@ -178,6 +178,39 @@ TEST_F(SoftwareCompositor, AChangedPictureShowsItsChangeInItsScaledCopy) {
     EXPECT_EQ(laid[static_cast<size_t>(64) * width + 28], Color32(255, 220, 0, 255));
 }
 
+// A picture that starts wholly clear (the make-up a brush reveals) and is
+// painted part by part, laid pixel for pixel: each part shows, whether it
+// widens what was seen of the picture so far or lies within it.
+TEST_F(SoftwareCompositor, APictureRevealedPartByPartShowsEveryPart) {
+    picture = std::make_shared<Texture2D>(40, 30);
+    picture->Fill(Color32(0, 0, 0, 0));
+    picture->Apply();
+    auto draw = [](SDL_Texture* n, const Texture2D&) {
+        Upright(n, {0, 0}, {40, 30}, Rect(0, 0, 1, 1), {255, 255, 255, 255});
+    };
+    struct Part {
+        const char* name;
+        int x, y;  // its lower-left texel; 4 x 4 texels
+        Color32 colour;
+    };
+    const Part parts[] = {
+        {"the first part of a clear picture", 4, 4, Color32(230, 40, 40, 255)},
+        {"a part beyond what was seen", 30, 22, Color32(40, 200, 60, 255)},
+        {"a part within what was seen", 16, 12, Color32(40, 60, 220, 255)},
+    };
+    for (const Part& part : parts) {
+        SCOPED_TRACE(part.name);
+        for (int y = part.y; y < part.y + 4; ++y)
+            for (int x = part.x; x < part.x + 4; ++x) picture->SetPixel32(x, y, part.colour);
+        picture->Apply();
+        compositor::BeginFrame();
+        auto [laid, drawn] = DrawBoth(draw);
+        EXPECT_EQ(Compare(laid, drawn).largest, 0);
+        // The part's texels, top row first.
+        EXPECT_EQ(laid[static_cast<size_t>(30 - 1 - (part.y + 1)) * width + part.x + 1], part.colour);
+    }
+}
+
 TEST_F(SoftwareCompositor, APictureLongLaidOnlyFromItsScaledCopyIsMadeAgainWhenNeeded) {
     auto scaled = [](SDL_Texture* n, const Texture2D&) {
         Upright(n, {0, 0}, {120, 90}, Rect(0, 0, 1, 1), {255, 255, 255, 255});
