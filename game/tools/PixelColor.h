@@ -14,6 +14,7 @@
 // not stored: they follow from its place in its grid's block, and PixelPos
 // works them out from the record's address (see TexelPosition).
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -39,6 +40,15 @@ struct SourceColor {
     constexpr explicit SourceColor(engine::Color32 c) : r{c.r}, g{c.g}, b{c.b}, a{c.a} {}
     constexpr engine::Color32 bytes() const { return {r.byte, g.byte, b.byte, a.byte}; }
     constexpr engine::Color32 withAlpha(uint8_t alpha) const { return {r.byte, g.byte, b.byte, alpha}; }
+    // The same as the one word a texel's four bytes make (one mask and one
+    // shift where the bytes lie in little-endian order).
+    constexpr uint32_t wordWithAlpha(uint8_t alpha) const {
+        if constexpr (std::endian::native == std::endian::little) {
+            return (std::bit_cast<uint32_t>(*this) & 0x00FFFFFFu) | (uint32_t{alpha} << 24);
+        } else {
+            return std::bit_cast<uint32_t>(withAlpha(alpha));
+        }
+    }
     constexpr operator engine::Color32() const { return bytes(); }                  // NOLINT
     operator engine::Color() const { return static_cast<engine::Color>(bytes()); }  // NOLINT
 };
@@ -60,6 +70,17 @@ struct WorkedAlpha {
     // The byte the texel shows for this alpha (the nearest level).
     constexpr uint8_t byte() const { return static_cast<uint8_t>((units + 128) >> 8); }
     constexpr void SetUnits(int u) { units = static_cast<uint16_t>(std::clamp(u, 0, kOne)); }
+    // Taken down by `stepUnits`; at or below `clearedUnits` (not below 0) it
+    // becomes 0 and answers true: the texel is cleared.
+    constexpr bool FadeBy(int stepUnits, int clearedUnits) {
+        const int u = units - stepUnits;
+        if (u <= clearedUnits) {
+            units = 0;
+            return true;
+        }
+        SetUnits(u);
+        return false;
+    }
 
     constexpr operator float() const { return static_cast<float>(units) / static_cast<float>(kOne); }  // NOLINT
     constexpr WorkedAlpha& operator=(float alpha) {

@@ -609,20 +609,9 @@ constexpr double kWholeCounts = 16777216.0;  // 2^24
 // FadeOut on one record not filled yet, with its texel (none: it lies
 // outside the picture); true when the record became filled.
 inline bool FadeRecord(PixelColor& r, Color32* texel, int stepUnits, int clearedUnits, uint32_t formatBits) {
-    const int units = r._a.units - stepUnits;
-    const bool cleared = units <= clearedUnits;
-    r._a.units = static_cast<uint16_t>(cleared ? 0 : std::min(units, WorkedAlpha::kOne));
+    const bool cleared = r._a.FadeBy(stepUnits, clearedUnits);
     r.isFilling = cleared;
-    if (texel) {
-        const uint32_t source = std::bit_cast<uint32_t>(r._color.bytes());
-        const uint32_t alpha = static_cast<uint32_t>(r._a.byte());
-        if constexpr (std::endian::native == std::endian::little) {
-            *texel = std::bit_cast<Color32>((source & 0x00FFFFFFu) | (alpha << 24) | formatBits);
-        } else {
-            *texel = std::bit_cast<Color32>(std::bit_cast<uint32_t>(r._color.withAlpha(static_cast<uint8_t>(alpha))) |
-                                            formatBits);
-        }
-    }
+    if (texel) *texel = std::bit_cast<Color32>(r._color.wordWithAlpha(r._a.byte()) | formatBits);
     return cleared;
 }
 

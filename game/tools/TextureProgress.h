@@ -266,13 +266,9 @@ public:
     static bool FadeOut(PixelColor& r, engine::Texture2D& texture, float step = kShaverStep,
                         float clearedAt = kShaverClearedAt) {
         bool filled = false;
-        const int units = r._a.units - StepUnits(step);
-        if (units <= WorkedAlpha::Units(clearedAt)) {
+        if (r._a.FadeBy(StepUnits(step), WorkedAlpha::Units(clearedAt))) {
             filled = !r.isFilling;
             r.isFilling = true;
-            r._a.units = 0;
-        } else {
-            r._a.SetUnits(units);
         }
         WriteTexel(texture, r, r._a.byte());
         return filled;
@@ -426,27 +422,24 @@ private:
     // ended the stamp.
     template <class Rule>
     static bool StampRow(PixelColor* r, PixelColor* end, engine::Color32* texel, bool skipFilled, Rule& rule,
-                         int& visitedOut) {
-        // Counted here and handed out at the end: the rule's writes then
-        // never make the compiler reload it.
-        int visited = 0;
-        const struct HandOut {
-            int& out;
-            const int& count;
-            ~HandOut() { out += count; }
-        } handOut{visitedOut, visited};
-        for (; r != end; ++r, texel = texel ? texel + 1 : nullptr) {
+                         int& visited) {
+        // Counted here and added at the end: the rule's writes then never
+        // make the compiler reload the caller's count.
+        int count = 0;
+        bool going = true;
+        for (; going && r != end; ++r, texel = texel ? texel + 1 : nullptr) {
             if (skipFilled && r->isFilling) continue;
-            ++visited;
+            ++count;
             stamped_.record = r;
             stamped_.texel = texel;
             if constexpr (std::is_same_v<std::invoke_result_t<Rule&, PixelColor&>, bool>) {
-                if (!rule(*r)) return false;
+                going = rule(*r);
             } else {
                 rule(*r);
             }
         }
-        return true;
+        visited += count;
+        return going;
     }
 
     // A step of alpha in the records' units; a step above 0 is at least one unit.
@@ -459,20 +452,12 @@ private:
         if (format == engine::TextureFormat::Alpha8) bits.r = bits.g = bits.b = 255;
         return std::bit_cast<uint32_t>(bits);
     }
-    // The four bytes of `r`'s source colour with `alpha`, as one word.
-    static uint32_t TexelBits(const PixelColor& r, uint8_t alpha) {
-        if constexpr (std::endian::native == std::endian::little) {
-            return (std::bit_cast<uint32_t>(r._color) & 0x00FFFFFFu) | (uint32_t{alpha} << 24);
-        } else {
-            return std::bit_cast<uint32_t>(r._color.withAlpha(alpha));
-        }
-    }
     // Writes the texel of `r` in `texture`'s bytes: its source colour with `alpha`.
     static void WriteTexel(engine::Texture2D& texture, const PixelColor& r, uint8_t alpha) {
         if (&r == stamped_.record && &texture == stamped_.texture) {
             // Handed over by the stamp under way, which uploads its rectangle.
             if (!stamped_.texel) return;
-            *stamped_.texel = std::bit_cast<engine::Color32>(TexelBits(r, alpha) | stamped_.formatBits);
+            *stamped_.texel = std::bit_cast<engine::Color32>(r._color.wordWithAlpha(alpha) | stamped_.formatBits);
         } else {
             WriteTexelOfAnyGrid(texture, r, alpha);
         }
